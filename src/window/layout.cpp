@@ -32,13 +32,12 @@ int NarrowGap() {
   return kFirstRowTop - headings.top - headings.height;
 }
 
-Placement NarrowTwips(Placement wide, bool text) {
-  if (wide.left < kGridRight) return {wide.left - kGridLeft, wide.top, wide.width, wide.height};
+// A control right of the grid, stacked under the totals; texts as wide as the grid.
+Placement Stacked(Placement wide, bool text) {
   int top = kGridBottom;
   for (const Placement& side : SideControls()) {
     top += NarrowGap();
     if (side.top == wide.top) {
-      // Texts as wide as the grid; the instructions keep their height.
       return {0, top, text ? kGridRight - kGridLeft : wide.width, wide.height};
     }
     top += side.height;
@@ -53,6 +52,11 @@ int RowsEndingBy(int y) {
     if (kFirstRowTop + kRowStep * row <= y) ++rows;
   }
   return rows;
+}
+
+NarrowPlace Stretched(Placement twips) {
+  const int rows_above = RowsEndingBy(twips.top);
+  return {twips, rows_above, RowsEndingBy(twips.top + twips.height) - rows_above};
 }
 
 }  // namespace
@@ -70,14 +74,31 @@ Placement BoxPlacement(CellId cell) {
   throw std::logic_error("the layout has no box for " + std::string(ColumnName(cell.column)));
 }
 
-NarrowPlace NarrowPlacement(Placement wide, bool text) {
-  const Placement twips = NarrowTwips(wide, text);
-  const int rows_above = RowsEndingBy(twips.top);
-  return {twips, rows_above, RowsEndingBy(twips.top + twips.height) - rows_above};
+NarrowPlace NarrowBoxPlacement(CellId cell) {
+  const Placement wide = BoxPlacement(cell);
+  for (const auto& column : kNarrowColumns) {
+    if (column.column == cell.column) {
+      return Stretched({column.left, wide.top, column.width, wide.height});
+    }
+  }
+  throw std::logic_error("the narrow layout has no box for " +
+                         std::string(ColumnName(cell.column)));
+}
+
+NarrowPlace NarrowLabelPlacement(const LabelPlace& label) {
+  for (const auto& narrow : kNarrowLabels) {
+    if (narrow.name == label.name && narrow.index == label.index) return Stretched(narrow.twips);
+  }
+  return Stretched(Stacked({label.left, label.top, label.width, label.height}, true));
+}
+
+NarrowPlace NarrowButtonPlacement() {
+  return Stretched(
+      Stacked({kCommand1.left, kCommand1.top, kCommand1.width, kCommand1.height}, false));
 }
 
 NarrowPlace NarrowForm() {
-  const Placement last = NarrowTwips(SideControls().back(), true);
+  const Placement last = Stacked(SideControls().back(), true);
   const int height = last.top + last.height;
   return {{0, 0, kGridRight - kGridLeft, height}, 0, RowsEndingBy(height)};
 }

@@ -136,18 +136,56 @@ inline constexpr int kGridRight = 6015;   // the right edge of the amount column
 inline constexpr int kGridBottom = 4575;  // the bottom of the totals row
 
 // Where a control goes on a screen narrower than the window (a phone in portrait): the grid
-// side keeps its places, moved to the screen's left edge; the controls right of the grid
-// (the units note, the button, the instructions) go under the totals, one under another in
-// their order from the top, the texts (`text`) as wide as the grid. Each of the grid's nine
-// rows (eight and the totals) may stretch there to fit a finger: `rows_above` of them lie
-// above the control's top, `rows_inside` between its top and bottom.
+// side at the screen's left edge, its columns rearranged to suit their texts on a phone
+// (below); the controls right of the grid (the units note, the button, the instructions) go
+// under the totals, one under another in their order from the top, the texts as wide as the
+// grid. Each of the grid's nine rows (eight and the totals) may stretch there to fit a
+// finger: `rows_above` of them lie above the control's top, `rows_inside` between its top
+// and bottom.
 struct NarrowPlace {
   Placement twips;
   int rows_above, rows_inside;
 };
-NarrowPlace NarrowPlacement(Placement wide, bool text);
+NarrowPlace NarrowBoxPlacement(sheet::CellId cell);
+NarrowPlace NarrowLabelPlacement(const LabelPlace& label);
+NarrowPlace NarrowButtonPlacement();
 // The whole window in that arrangement.
 NarrowPlace NarrowForm();
+
+// The grid on a phone, in twips from its left edge, as wide as on the desktop: a phone's
+// digits are larger, so the inputs, which hold a few digits, give the results room for
+// theirs (999.9999 m³, 999999.99 元), and the totals (9999999.9999 元) take the width of
+// the screen under the grid. Neighbouring boxes still share a border line.
+struct NarrowColumn {
+  sheet::Column column;
+  int left, width;
+};
+inline constexpr std::array<NarrowColumn, 9> kNarrowColumns = {{
+    {sheet::Column::Text1, 0, 615},
+    {sheet::Column::Text2, 600, 615},
+    {sheet::Column::Text3, 1200, 615},
+    {sheet::Column::Text4, 1800, 615},
+    {sheet::Column::Text5, 2400, 1185},
+    {sheet::Column::Text6, 3570, 615},
+    {sheet::Column::Text7, 4170, 1365},
+    {sheet::Column::Text8, 720, 2175},
+    {sheet::Column::Text9, 2880, 2655},
+}};
+// The labels of the grid there: the headings over their columns, the totals' label before
+// them, and the title as tall as the space above the headings, for its larger digits.
+struct NarrowLabel {
+  std::string_view name;
+  int index;
+  Placement twips;
+};
+inline constexpr std::array<NarrowLabel, 6> kNarrowLabels = {{
+    {"Label2", -1, {1800, 120, 3135, 705}},
+    {"Label6", -1, {120, 840, 2610, 255}},
+    {"Label1", 0, {2745, 840, 495, 255}},
+    {"Label1", 2, {3630, 840, 495, 255}},
+    {"Label1", 1, {4605, 840, 495, 255}},
+    {"Label3", -1, {120, 4320, 495, 375}},
+}};
 
 // On a touch screen a row is at least this many CSS pixels tall, a finger's target (Apple
 // asks for 44 points, Android for 48 density-independent pixels).

@@ -87,39 +87,66 @@ TEST(AccessibleName, RefusesACellThatDoesNotExist) {
   EXPECT_THROW(window::layout::AccessibleName({Column::Text8, 1}), std::out_of_range);
 }
 
-// On a phone the grid keeps its geometry at the screen's edge; what stood right of it stacks
-// under the totals, 105 twips apart, texts as wide as the grid (5535 twips). The nine rows
-// (eight and the totals) that may stretch for a finger are counted above and inside each.
-TEST(NarrowPlacement, KeepsTheGridAndStacksTheRestUnderIt) {
-  using window::layout::Placement;
+// On a phone the grid keeps its rows at the screen's edge, its inputs narrower and its results
+// wider; the totals take the width under the grid; what stood right of it stacks under the
+// totals, 105 twips apart, texts as wide as the grid (5535 twips). The nine rows (eight and
+// the totals) that may stretch for a finger are counted above and inside each.
+TEST(NarrowPlacement, RearrangesTheGridAndStacksTheRestUnderIt) {
+  using window::layout::kLabels;
+  using window::layout::NarrowPlace;
+  const auto label = [](std::string_view name, int index) {
+    return window::layout::NarrowLabelPlacement(
+        *std::find_if(kLabels.begin(), kLabels.end(),
+                      [&](const auto& l) { return l.name == name && l.index == index; }));
+  };
   const struct {
     const char* name;
-    Placement wide;
-    bool text;
-    Placement narrow;
-    int rows_above, rows_inside;
+    NarrowPlace got;
+    std::vector<int> want;  // left, top, width, height, rows above, rows inside
   } cases[] = {
-      {"first length box", {480, 1200, 855, 375}, false, {0, 1200, 855, 375}, 0, 1},
-      {"last price box", {4320, 3720, 855, 375}, false, {3840, 3720, 855, 375}, 7, 1},
-      {"total amount", {5040, 4200, 975, 375}, false, {4560, 4200, 975, 375}, 8, 1},
-      {"totals label", {2640, 4320, 495, 375}, true, {2160, 4320, 495, 375}, 8, 1},
-      {"title", {2280, 120, 3135, 495}, true, {1800, 120, 3135, 495}, 0, 0},
-      {"a heading", {3720, 840, 495, 255}, true, {3240, 840, 495, 255}, 0, 0},
-      {"units note", {6240, 840, 1695, 255}, true, {0, 4680, 5535, 255}, 9, 0},
-      {"clear button", {6720, 1560, 975, 495}, false, {0, 5040, 975, 495}, 9, 0},
-      {"instructions", {6600, 2160, 1215, 3015}, true, {0, 5640, 5535, 3015}, 9, 0},
+      {"first length box",
+       window::layout::NarrowBoxPlacement({Column::Text1, 0}),
+       {0, 1200, 615, 375, 0, 1}},
+      {"last price box",
+       window::layout::NarrowBoxPlacement({Column::Text6, 7}),
+       {3570, 3720, 615, 375, 7, 1}},
+      {"a volume box",
+       window::layout::NarrowBoxPlacement({Column::Text5, 2}),
+       {2400, 1920, 1185, 375, 2, 1}},
+      {"total amount",
+       window::layout::NarrowBoxPlacement({Column::Text9}),
+       {2880, 4200, 2655, 375, 8, 1}},
+      {"totals label", label("Label3", -1), {120, 4320, 495, 375, 8, 1}},
+      {"title", label("Label2", -1), {1800, 120, 3135, 705, 0, 0}},
+      {"the amount's heading", label("Label1", 1), {4605, 840, 495, 255, 0, 0}},
+      {"units note", label("Label5", -1), {0, 4680, 5535, 255, 9, 0}},
+      {"clear button", window::layout::NarrowButtonPlacement(), {0, 5040, 975, 495, 9, 0}},
+      {"instructions", label("Label4", -1), {0, 5640, 5535, 3015, 9, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const auto got = window::layout::NarrowPlacement(c.wide, c.text);
-    EXPECT_EQ(std::vector<int>({got.twips.left, got.twips.top, got.twips.width, got.twips.height,
-                                got.rows_above, got.rows_inside}),
-              std::vector<int>({c.narrow.left, c.narrow.top, c.narrow.width, c.narrow.height,
-                                c.rows_above, c.rows_inside}));
+    EXPECT_EQ(std::vector<int>({c.got.twips.left, c.got.twips.top, c.got.twips.width,
+                                c.got.twips.height, c.got.rows_above, c.got.rows_inside}),
+              c.want);
   }
   const auto form = window::layout::NarrowForm();
   EXPECT_EQ(std::vector<int>({form.twips.width, form.twips.height, form.rows_inside}),
             std::vector<int>({5535, 5640 + 3015, 9}));
+}
+
+// On a phone, the grid's columns keep their order, share one border line with their
+// neighbours and stay inside the grid's width.
+TEST(NarrowColumns, TouchInTheDesignsOrderWithinTheGrid) {
+  using window::layout::kNarrowColumns;
+  constexpr int kBorder = 15;
+  for (std::size_t i = 1; i < kNarrowColumns.size(); ++i) {
+    SCOPED_TRACE(ColumnName(kNarrowColumns[i].column));
+    const auto& before = kNarrowColumns[i - 1];
+    const auto& column = kNarrowColumns[i];
+    EXPECT_LE(column.left + column.width, window::layout::kGridRight - window::layout::kGridLeft);
+    if (column.column == Column::Text8) continue;  // the totals' row starts anew
+    EXPECT_EQ(column.left, before.left + before.width - kBorder);
+  }
 }
 
 }  // namespace

@@ -10,6 +10,10 @@
 #include <QStyleOptionFrame>
 #include <QToolTip>
 
+#include "window/layout.h"
+#include "window/qt/look.h"
+#include "window/text_fit.h"
+
 namespace window::qt {
 namespace {
 
@@ -18,7 +22,9 @@ constexpr int kInnerMargin = 2;
 
 }  // namespace
 
-CellBox::CellBox(sheet::CellId cell, QWidget* parent) : QLineEdit(parent), cell_(cell) {
+CellBox::CellBox(sheet::CellId cell, QWidget* parent)
+    : QLineEdit(parent), cell_(cell), normal_font_(SongFont(layout::kBoxPoints)) {
+  setFont(normal_font_);
   // Numbers only: an input method for Chinese would turn "." into "。" mid-number.
   setAttribute(Qt::WA_InputMethodEnabled, false);
   setInputMethodHints(Qt::ImhPreferNumbers | Qt::ImhLatinOnly | Qt::ImhNoPredictiveText |
@@ -31,17 +37,33 @@ CellBox::CellBox(sheet::CellId cell, QWidget* parent) : QLineEdit(parent), cell_
 void CellBox::ShowSheetText(const QString& text) {
   if (text == this->text()) return;
   setText(text);
+  FitText();
   // A total such as 1201.5000 must never read as 201.5000 in a narrow box.
   setCursorPosition(0);
 }
 
-bool CellBox::TextFits() const {
+int CellBox::Room() const {
   QStyleOptionFrame option;
   initStyleOption(&option);
   const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &option, this);
   const QMargins margins = textMargins();
-  const int room = contents.width() - margins.left() - margins.right() - 2 * kInnerMargin;
-  return fontMetrics().horizontalAdvance(text()) <= room;
+  return contents.width() - margins.left() - margins.right() - 2 * kInnerMargin;
+}
+
+bool CellBox::TextFits() const { return fontMetrics().horizontalAdvance(text()) <= Room(); }
+
+void CellBox::FitText() {
+  QFont fitted = normal_font_;
+  if (!hasFocus()) {
+    const int room = Room();
+    fitted.setPixelSize(fit::FittingPixels(
+        normal_font_.pixelSize(), fit::kDesktopFloorPixels, room, [&](int pixels) {
+          QFont font = normal_font_;
+          font.setPixelSize(pixels);
+          return QFontMetrics(font, this).horizontalAdvance(text());
+        }));
+  }
+  if (fitted != font()) setFont(fitted);
 }
 
 bool CellBox::event(QEvent* event) {
@@ -100,9 +122,11 @@ void CellBox::mouseReleaseEvent(QMouseEvent* event) {
 void CellBox::focusOutEvent(QFocusEvent* event) {
   select_when_click_ends_ = false;
   QLineEdit::focusOutEvent(event);
+  FitText();
 }
 
 void CellBox::focusInEvent(QFocusEvent* event) {
+  FitText();
   const Qt::FocusReason reason = event->reason();
   arrived_by_click_ = reason == Qt::MouseFocusReason;
   // QLineEdit selects everything on Tab; here only the window's focus rule selects, and it

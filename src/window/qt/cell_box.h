@@ -18,7 +18,8 @@ class CellBox : public QLineEdit {
 
   sheet::CellId Cell() const { return cell_; }
 
-  // Shows `text` as written by the sheet, scrolled to its beginning.
+  // Shows `text` as written by the sheet, scrolled to its beginning, whole: drawn smaller
+  // where it is wider than the box, unless the box is being typed in.
   void ShowSheetText(const QString& text);
 
   // Selects the whole text for the focus rule, at once, or, when a left click brought the
@@ -35,10 +36,14 @@ class CellBox : public QLineEdit {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  int Room() const;
   bool TextFits() const;
+  // The box's font at the size that shows its text whole; its own size while it has the focus.
+  void FitText();
   void SelectWholeText();
 
   const sheet::CellId cell_;
+  QFont normal_font_;
   bool arrived_by_click_ = false;
   bool select_when_click_ends_ = false;
   QPoint press_position_;

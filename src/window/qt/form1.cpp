@@ -44,7 +44,6 @@ CellBox* Form1::AddBox(CellId cell, const QRect& geometry, const QString& access
   auto* box = new CellBox(cell, this);
   box->setObjectName(ToQString(sheet::ColumnName(cell.column)));
   box->setGeometry(geometry);
-  box->setFont(SongFont(layout::kBoxPoints));
   SetColour(box, QPalette::Base, layout::kBoxColour);
   box->setAccessibleName(accessible_name);
   connect(box, &QLineEdit::textEdited, this, [this, box, cell](const QString& text) {

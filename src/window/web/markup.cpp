@@ -14,8 +14,8 @@ using page::Escaped;
 
 // The control's place for the stylesheet: its twips at the design's size and on a narrow
 // screen, with the rows that stretch there for a finger.
-std::string Place(layout::Placement wide, bool text, std::string style = "") {
-  const layout::NarrowPlace narrow = layout::NarrowPlacement(wide, text);
+std::string Place(layout::Placement wide, const layout::NarrowPlace& narrow,
+                  std::string style = "") {
   const auto set = [&style](const char* name, int value) {
     style += std::string(name) + ":" + std::to_string(value) + ";";
   };
@@ -35,8 +35,9 @@ std::string Place(layout::Placement wide, bool text, std::string style = "") {
 std::string Label(const layout::LabelPlace& label) {
   const char* kind = label.name == layout::kTitleLabel ? "title" : label.wraps ? "wraps" : "";
   return "<div" + Attribute("class", kind) +
-         Place({label.left, label.top, label.width, label.height}, true) + ">" +
-         Escaped(label.caption) + "</div>";
+         Place({label.left, label.top, label.width, label.height},
+               layout::NarrowLabelPlacement(label)) +
+         ">" + Escaped(label.caption) + "</div>";
 }
 
 // Phones show a keypad with a point for numbers, and nothing corrects what is typed.
@@ -46,7 +47,7 @@ std::string Box(CellId cell) {
          "autocapitalize=\"off\" spellcheck=\"false\"" +
          Attribute("aria-label", layout::AccessibleName(cell)) +
          Attribute(kCellAttribute, std::to_string(sheet::CellIndex(cell))) +
-         Place(layout::BoxPlacement(cell), false,
+         Place(layout::BoxPlacement(cell), layout::NarrowBoxPlacement(cell),
                "z-index:" + std::to_string(static_cast<int>(cell.column)) + ";") +
          ">";
 }
@@ -61,8 +62,9 @@ std::string FormMarkup() {
   for (const CellId cell : layout::TabOrder()) html += Box(cell);
   const auto& button = layout::kCommand1;
   html += "<button type=\"button\"" +
-          Place({button.left, button.top, button.width, button.height}, false) + ">" +
-          Escaped(button.caption) + "</button>";
+          Place({button.left, button.top, button.width, button.height},
+                layout::NarrowButtonPlacement()) +
+          ">" + Escaped(button.caption) + "</button>";
   html += "<div class=\"tip\" hidden></div></main>";
   return html;
 }

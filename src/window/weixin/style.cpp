@@ -36,9 +36,8 @@ std::string Rpx(double rpx) {
 }
 
 // The control's place on the phone, as a rule for `selector`.
-std::string PlaceRule(const std::string& selector, layout::Placement wide, bool text,
+std::string PlaceRule(const std::string& selector, const layout::NarrowPlace& narrow,
                       int z_index = 0) {
-  const layout::NarrowPlace narrow = layout::NarrowPlacement(wide, text);
   const double k = RpxPerTwip();
   std::string rule = selector + "{left:" + Rpx(kMarginRpx + narrow.twips.left * k) +
                      ";top:" + Rpx(narrow.twips.top * k + narrow.rows_above * FingerStretch()) +
@@ -49,8 +48,7 @@ std::string PlaceRule(const std::string& selector, layout::Placement wide, bool 
 }
 
 // Where the tip of a box's whole number stands: under the box, as wide as it needs.
-std::string TipRule(const std::string& selector, layout::Placement box) {
-  const layout::NarrowPlace narrow = layout::NarrowPlacement(box, false);
+std::string TipRule(const std::string& selector, const layout::NarrowPlace& narrow) {
   const double k = RpxPerTwip();
   const double bottom = (narrow.twips.top + narrow.twips.height) * k +
                         (narrow.rows_above + narrow.rows_inside) * FingerStretch();
@@ -90,20 +88,16 @@ std::string PageStyle() {
           ";white-space:nowrap;pointer-events:none}\n";
   for (std::size_t i = 0; i < layout::kLabels.size(); ++i) {
     const auto& label = layout::kLabels[i];
-    wxss += PlaceRule(".l" + std::to_string(i), {label.left, label.top, label.width, label.height},
-                      true) +
-            "\n";
+    wxss += PlaceRule(".l" + std::to_string(i), layout::NarrowLabelPlacement(label)) + "\n";
   }
   for (const sheet::CellId cell : layout::TabOrder()) {
     const std::string index = std::to_string(sheet::CellIndex(cell));
     // Columns to the right lie over their left neighbours' borders, as on the desktop.
-    wxss += PlaceRule(".c" + index, layout::BoxPlacement(cell), false,
-                      static_cast<int>(cell.column) + 1) +
-            "\n";
-    wxss += TipRule(".t" + index, layout::BoxPlacement(cell)) + "\n";
+    const layout::NarrowPlace narrow = layout::NarrowBoxPlacement(cell);
+    wxss += PlaceRule(".c" + index, narrow, static_cast<int>(cell.column) + 1) + "\n";
+    wxss += TipRule(".t" + index, narrow) + "\n";
   }
-  const auto& button = layout::kCommand1;
-  wxss += PlaceRule(".clear", {button.left, button.top, button.width, button.height}, false) + "\n";
+  wxss += PlaceRule(".clear", layout::NarrowButtonPlacement()) + "\n";
   return wxss;
 }
 

@@ -2,15 +2,19 @@
 #include "window/qt/event_loop.h"
 
 #include <QContextMenuEvent>
+#include <QFontInfo>
+#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "find.h"
@@ -47,6 +51,17 @@ struct Program {
     QTest::keyClick(QApplication::focusWidget(), key, modifiers);
     QCoreApplication::processEvents();
   }
+  // Types each row's "length width thickness pieces price" from the first row down.
+  void FillRows(const QStringList& rows) {
+    for (int row = 0; row < rows.size(); ++row) {
+      const QStringList values = rows[row].split(' ');
+      for (int i = 0; i < values.size(); ++i) {
+        Type(
+            QString("%1 第%2行").arg(QStringList({"长", "宽", "厚", "件", "单价"})[i]).arg(row + 1),
+            values[i]);
+      }
+    }
+  }
   void FillWorkedRow() {
     Type("长 第1行", "4");
     Type("宽 第1行", "200");
@@ -74,6 +89,8 @@ class EventLoopTest : public QObject {
  private slots:
   void init();
   void BackgroundClickCalculatesTheWorkedRow();
+  void EveryResultShowsWholeAtLegibleDigits_data();
+  void EveryResultShowsWholeAtLegibleDigits();
   void LabelClickCalculatesBoxAndButtonClicksDoNot();
   void ButtonClearsEveryCellAndTheNextClickWritesBlanks();
   void EnterAndEscapeNeverClear();
@@ -108,6 +125,79 @@ void EventLoopTest::BackgroundClickCalculatesTheWorkedRow() {
   QCOMPARE(p.Shown("合计金额"), "600.0000");
   QCOMPARE(p.Shown("材积 第2行"), "");
   QCOMPARE(p.Shown("金额 第8行"), "");
+}
+
+namespace {
+
+// How wide the ink is in `image` between its rows `top` and `bottom`: what is darker than
+// the box's light colour and its frame.
+int InkWidth(const QImage& image, int top, int bottom) {
+  int left = image.width(), right = -1;
+  for (int y = top; y < bottom; ++y) {
+    for (int x = 0; x < image.width(); ++x) {
+      if (qGray(image.pixel(x, y)) < 160) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+    }
+  }
+  return right < left ? 0 : right - left + 1;
+}
+
+// Whether the box draws its whole text: its ink as wide as the same text's drawn alone in the
+// box's font, with nothing to cut it.
+bool DrawsWholeText(QLineEdit* box) {
+  const QImage drawn = box->grab().toImage();
+  QImage alone(4 * box->width(), box->height(), QImage::Format_RGB32);
+  alone.fill(Qt::white);
+  {
+    QPainter painter(&alone);
+    painter.setFont(box->font());
+    painter.setPen(Qt::black);
+    painter.drawText(alone.rect(), Qt::AlignCenter, box->text());
+  }
+  // Inside the frame: two pixels off the box's edges.
+  const QImage inside = drawn.copy(2, 2, drawn.width() - 4, drawn.height() - 4);
+  // A pixel's difference is the two drawings' antialiasing; a cut digit loses several.
+  return InkWidth(inside, 0, inside.height()) >= InkWidth(alone, 0, alone.height()) - 1;
+}
+
+}  // namespace
+
+void EventLoopTest::EveryResultShowsWholeAtLegibleDigits_data() {
+  QTest::addColumn<QStringList>("rows");
+  QTest::addColumn<QString>("total");
+  QTest::newRow("the four rows of the screenshots")
+      << QStringList(
+             {"4 200 50 10 1500", "2.5 120 30 7 1000", "6 150 40 25 1380", "3 100 20 50 1250"})
+      << "2280.0000";
+  QTest::newRow("a large sale") << QStringList({"6 200 50 1000 3000", "6 200 50 10 1000"})
+                                << "180600.0000";
+  // Each row at the largest realistic volume, each amount and both totals as long as theirs.
+  QTest::newRow("the largest of each")
+      << QStringList(8, "9.999999 1000 1000 100 1000") << "7999999.2000";
+}
+
+void EventLoopTest::EveryResultShowsWholeAtLegibleDigits() {
+  QFETCH(QStringList, rows);
+  QFETCH(QString, total);
+  Program& p = *program_;
+  p.FillRows(rows);
+  p.ClickBackground();
+  QCOMPARE(p.Shown("合计金额"), total);
+  for (auto* box : p.form.findChildren<window::qt::CellBox*>()) {
+    const Column column = box->Cell().column;
+    if (column != Column::Text5 && column != Column::Text7 && column != Column::Text8 &&
+        column != Column::Text9) {
+      continue;
+    }
+    const QString what = box->accessibleName() + " " + box->text();
+    QVERIFY2(DrawsWholeText(box), qPrintable(what));
+    QVERIFY2(QFontInfo(box->font()).pixelSize() >= 9, qPrintable(what));
+  }
+  // Typing in a box is at its own size, whatever it showed before.
+  Program::Click(p.Cell("合计金额"));
+  QCOMPARE(QFontInfo(p.Cell("合计金额")->font()).pixelSize(), 14);
 }
 
 void EventLoopTest::LabelClickCalculatesBoxAndButtonClicksDoNot() {

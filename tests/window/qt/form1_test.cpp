@@ -289,9 +289,12 @@ void Form1Test::SheetWritesShowTheBeginningOfLongTexts_data() {
   QTest::addColumn<int>("column");
   QTest::addColumn<QString>("text");
   QTest::addColumn<bool>("fits");
-  QTest::newRow("total volume") << static_cast<int>(Column::Text8) << "1201.5000" << false;
-  QTest::newRow("row amount") << static_cast<int>(Column::Text7) << "12345678.90" << false;
+  // Past the smallest digits a box draws: only its beginning shows.
+  QTest::newRow("total volume") << static_cast<int>(Column::Text8) << "123456789012.5000" << false;
+  QTest::newRow("row amount") << static_cast<int>(Column::Text7) << "1234567890123.90" << false;
   QTest::newRow("short amount") << static_cast<int>(Column::Text7) << "600.00" << true;
+  QTest::newRow("long amount, drawn smaller")
+      << static_cast<int>(Column::Text9) << "9999999.9999" << true;
 }
 
 void Form1Test::SheetWritesShowTheBeginningOfLongTexts() {
