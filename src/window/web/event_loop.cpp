@@ -35,11 +35,13 @@ enum EventType : int {
   kTouchStart,
   kTouchMove,
   kTouchEnd,
-  kTouchCancel
+  kTouchCancel,
+  kFocusOut,
+  kResize
 };
 constexpr std::string_view kEventTypes =
     "input click focusin mousedown mouseup contextmenu keydown mouseover mouseout touchstart "
-    "touchmove touchend touchcancel";
+    "touchmove touchend touchcancel focusout resize";
 
 // The page's listeners reach the loop through the two exported functions below.
 EventLoop* page_loop = nullptr;
@@ -114,6 +116,12 @@ void EventLoop::OnEvent(int type) {
     case kMouseOut:
       form_.HideWholeText();
       break;
+    case kFocusOut:
+      if (const auto cell = form_.CellOf(target)) form_.FitText(*cell);
+      break;
+    case kResize:
+      form_.FitAllTexts();
+      break;
     default:  // the touches
       OnTouch(type == kTouchStart, target);
   }
@@ -149,6 +157,7 @@ void EventLoop::OnClick(int target) {
 
 void EventLoop::OnFocusIn(int target) {
   const auto cell = form_.CellOf(target);
+  if (cell) form_.FitText(*cell);  // typed at its own size
   if (!cell || !focus_rule_.Arrive(sheet::ColumnName(cell->column))) return;
   // A press that brought the focus still holds the mouse, and would place the caret and
   // drag the selection: select once the click ends.

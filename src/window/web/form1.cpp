@@ -2,6 +2,7 @@
 #include "window/web/form1.h"
 
 #include "window/layout.h"
+#include "window/text_fit.h"
 #include "window/web/page.h"
 
 namespace window::web {
@@ -39,7 +40,28 @@ void Form1::OnBoxEdited(CellId cell) {
   ShowSheetText(cell);
 }
 
-void Form1::ShowSheetText(CellId cell) { page::ShowBoxText(IndexOf(cell), sheet_.GetText(cell)); }
+void Form1::ShowSheetText(CellId cell) {
+  page::ShowBoxText(IndexOf(cell), sheet_.GetText(cell));
+  FitText(cell);
+}
+
+void Form1::FitText(CellId cell) {
+  const int box = IndexOf(cell);
+  page::SetBoxTextPixels(box, 0);
+  if (page::FocusedBox() == box) return;
+  const int normal = page::BoxTextPixels(box);
+  if (page::BoxTextWidth(box, normal) <= page::BoxRoom(box)) return;
+  page::SetBoxTextPixels(box, normal);
+  const bool phone = page::NarrowerThan(layout::TwipsToPixels(layout::kClientWidth));
+  page::SetBoxTextPixels(
+      box, fit::FittingPixels(normal, phone ? fit::kPhoneFloorPixels : fit::kDesktopFloorPixels,
+                              page::BoxRoom(box),
+                              [box](int pixels) { return page::BoxTextWidth(box, pixels); }));
+}
+
+void Form1::FitAllTexts() {
+  for (const CellId cell : cells_) FitText(cell);
+}
 
 void Form1::ShowWholeText(CellId cell) {
   // A text that shows whole needs no help.

@@ -25,6 +25,10 @@ class Form1 {
 
   // The user changed the box's text: it becomes its cell's text.
   void OnBoxEdited(sheet::CellId cell);
+  // Draws the box's text whole, smaller where it is too wide, unless it is being typed in:
+  // as the box takes or leaves the focus, or the page its size.
+  void FitText(sheet::CellId cell);
+  void FitAllTexts();
   // Shows the box's whole text under it, when it does not fit, until HideWholeText.
   void ShowWholeText(sheet::CellId cell);
   void HideWholeText();

@@ -45,7 +45,7 @@ EM_JS(void, ListenJs, (const char* types, int types_size), {
     _velmora_handle_event(type);
   };
   names.forEach(function(name) {
-    document.addEventListener(name, Module.velmoraPage.dispatch);
+    (name === "resize" ? window : document).addEventListener(name, Module.velmoraPage.dispatch);
   });
 });
 
@@ -86,6 +86,32 @@ EM_JS(void, ShowBoxTextJs, (int cell, const char* text, int text_size), {
 EM_JS(void, SelectWholeTextJs, (int cell), {
   var box = Module.velmoraPage.boxes[cell];
   box.setSelectionRange(0, box.value.length, "backward");
+});
+
+EM_JS(int, NarrowerThanJs, (int design_width), {
+  return matchMedia("(max-width:" + (design_width - 1) + "px)").matches;
+});
+EM_JS(int, BoxTextPixelsJs, (int cell), {
+  return parseFloat(getComputedStyle(Module.velmoraPage.boxes[cell]).fontSize);
+});
+EM_JS(void, SetBoxTextPixelsJs, (int cell, int pixels), {
+  // Smaller digits go with a narrower inner margin, for one more digit's room.
+  var style = Module.velmoraPage.boxes[cell].style;
+  style.fontSize = pixels ? pixels + "px" : "";
+  style.paddingLeft = style.paddingRight = pixels ? "1px" : "";
+});
+EM_JS(double, BoxRoomJs, (int cell), {
+  var box = Module.velmoraPage.boxes[cell];
+  var style = getComputedStyle(box);
+  return box.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+});
+EM_JS(double, BoxTextWidthJs, (int cell, int pixels), {
+  // As the page lays the text out, caret's room included: what a canvas measures leaves
+  // that out.
+  var box = Module.velmoraPage.boxes[cell];
+  var style = getComputedStyle(box);
+  box.style.fontSize = pixels + "px";
+  return box.scrollWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
 });
 
 EM_JS(int, ShowWholeTextJs, (int cell), {
@@ -174,6 +200,12 @@ void ShowBoxText(int cell, std::string_view text) {
   ShowBoxTextJs(cell, text.data(), SizeOf(text));
 }
 void SelectWholeText(int cell) { SelectWholeTextJs(cell); }
+
+bool NarrowerThan(int design_width) { return NarrowerThanJs(design_width) != 0; }
+int BoxTextPixels(int cell) { return BoxTextPixelsJs(cell); }
+void SetBoxTextPixels(int cell, int pixels) { SetBoxTextPixelsJs(cell, pixels); }
+double BoxRoom(int cell) { return BoxRoomJs(cell); }
+double BoxTextWidth(int cell, int pixels) { return BoxTextWidthJs(cell, pixels); }
 
 bool ShowWholeText(int cell) { return ShowWholeTextJs(cell) != 0; }
 void HideWholeText() { HideWholeTextJs(); }

@@ -42,6 +42,18 @@ void ShowBoxText(int cell, std::string_view text);
 // Selected from the end back to the start, so a long text shows its beginning.
 void SelectWholeText(int cell);
 
+// Whether the page is laid out for a screen narrower than `design_width` CSS pixels.
+bool NarrowerThan(int design_width);
+// The size in CSS pixels the box's stylesheet gives its text.
+int BoxTextPixels(int cell);
+// Draws the box's text at `pixels` with a narrower inner margin, or as its stylesheet says
+// where `pixels` is 0.
+void SetBoxTextPixels(int cell, int pixels);
+// The width the box has for its text, and how wide its text is laid out at `pixels`, in CSS
+// pixels (no less than the room).
+double BoxRoom(int cell);
+double BoxTextWidth(int cell, int pixels);
+
 // Shows the box's whole text under it, unless it fits the box; false if it fits.
 bool ShowWholeText(int cell);
 void HideWholeText();

@@ -574,6 +574,112 @@ def random_sheets(count):
     return sheets
 
 
+# Sheets typed as rows of "length width thickness pieces price", with the total amount they
+# give: the screenshots' four rows, a large sale, and every row at the largest realistic
+# volume, which makes every amount and both totals as long as theirs.
+SHEETS = [
+    ('four rows', ['4 200 50 10 1500', '2.5 120 30 7 1000', '6 150 40 25 1380',
+                   '3 100 20 50 1250'], '2280.0000'),
+    ('a large sale', ['6 200 50 1000 3000', '6 200 50 10 1000'], '180600.0000'),
+    ('the largest of each', ['9.999999 1000 1000 100 1000'] * 8, '7999999.2000'),
+]
+RESULTS = [name(heading, row) for heading in ('材积', '金额') for row in range(1, 9)] + [
+    '合计材积', '合计金额']
+# Each result box's text against its room, as the page lays it out, and its digits' size.
+MEASURE_RESULTS = '''
+return arguments[0].map(n => {
+  const b = document.querySelector('#Form1 input[aria-label="' + n + '"]');
+  return [n, b.value, b.scrollWidth - b.clientWidth, parseFloat(getComputedStyle(b).fontSize)];
+});
+'''
+# The widths the page is seen at, with the least size of its digits there: the design's, on
+# a desktop, and phones in portrait.
+WIDTHS = [(1280, 800, 9), (320, 568, 12), (360, 740, 12), (390, 844, 12), (430, 932, 12)]
+# WebKitGTK's window is never narrower than this.
+WEBKIT_LEAST_WIDTH = 447
+
+
+class ResultsShowWhole(unittest.TestCase):
+    """After real calculations, every result and total shows its whole text at legible digits,
+    in each engine and at each width. WebKitGTK emulates no phone: there the phones' widths
+    are a frame of that width in a page of the server's own."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.server = web_session.Server(WEB)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.stop()
+
+    def test_every_result_fits_its_box_at_legible_digits(self):
+        for engine in ('chromium', 'webkit'):
+            for width, height, floor in WIDTHS:
+                with self.subTest(engine=engine, width=width):
+                    driver = self.open(engine, width, height)
+                    try:
+                        self.check(Page(driver), engine, width < 549, floor)
+                    finally:
+                        driver.quit()
+
+    def open(self, engine, width, height):
+        if engine == 'chromium':
+            driver = web_session.chromium(width, height, phone=width < 549)
+            Page(driver, self.server.url)
+        else:
+            driver = browser(engine, max(width, WEBKIT_LEAST_WIDTH), height)
+            Page(driver, self.server.url)
+            if width < WEBKIT_LEAST_WIDTH:
+                driver.get(self.server.url + 'phone-frame')
+                driver.execute_script(
+                    'const frame = document.createElement("iframe");'
+                    'frame.src = arguments[0]; frame.width = arguments[1];'
+                    'frame.height = arguments[2]; frame.style.border = "0";'
+                    'document.body.replaceChildren(frame);', self.server.url, width, height)
+                driver.switch_to.frame(driver.find_element(By.TAG_NAME, 'iframe'))
+                web_session.wait_for_page(driver)
+        self.assertEqual(Page(driver).viewport()[0], width)
+        return driver
+
+    def check(self, page, engine, phone, floor):
+        driver = page.driver
+        width = page.viewport()[0]
+
+        def click(element):
+            # WebKitGTK's driver does not scroll to what it clicks.
+            driver.execute_script('arguments[0].scrollIntoView({block: "center"})', element)
+            page.click(element)
+
+        for what, rows, total in SHEETS:
+            driver.execute_script("document.querySelector('#Form1 button').click()")
+            click(page.box(name('长', 1)))
+            page.keys(Keys.TAB.join(' '.join(rows).split(' ')))
+            instructions = driver.find_element(By.XPATH, "//div[starts-with(., '使用说明')]")
+            if phone and engine == 'chromium':
+                driver.execute_script('arguments[0].scrollIntoView()', instructions)
+                point = page.centre(instructions)
+                page.press_and_release(point, point, 'touch')
+            else:
+                click(instructions)
+            self.assertEqual(page.shown('合计金额'), total, what)
+            if engine == 'chromium' and what == 'a large sale':
+                driver.execute_script('scrollTo(0, 0)')
+                driver.save_screenshot(os.path.join(SHOTS, f'results-{width}.png'))
+            for spoken, text, overflow, pixels in driver.execute_script(MEASURE_RESULTS,
+                                                                         RESULTS):
+                self.assertLessEqual(overflow, 0, f'{what}: {spoken} {text} is cut')
+                self.assertGreaterEqual(pixels, floor, f'{what}: {spoken} {text}')
+        if phone:
+            # Typing is at the size iOS keeps the page's zoom at; once left, the box fits again.
+            amount = name('材积', 1)
+            click(page.box(amount))
+            self.assertEqual(driver.execute_script(MEASURE_RESULTS, [amount])[0][3], PHONE_TEXT_PX)
+            click(instructions)
+            _, _, overflow, pixels = driver.execute_script(MEASURE_RESULTS, [amount])[0]
+            self.assertLessEqual(overflow, 0)
+            self.assertGreaterEqual(pixels, floor)
+
+
 class Files(unittest.TestCase):
     def test_a_first_visit_transfers_at_most_100_kb_gzipped(self):
         total = 0
@@ -625,14 +731,14 @@ class PhonePage(unittest.TestCase):
         driver.save_screenshot(os.path.join(SHOTS, shot))
         # A number wider than its box shows whole while a finger rests on it.
         self.tap(driver, p.box('合计材积'))
-        p.keys('123456789012.3456')
+        p.keys('1234567890123456789.3456')
         tip = driver.find_element(By.CSS_SELECTOR, '#Form1 .tip')
         # Seen while the finger still rests: no mouse event of the tap has come yet.
         finger = self.touch(driver, p.box('合计材积'))
         finger.pointer_action.pointer_down().pause(1.0)
         finger.perform()
         self.assertTrue(tip.is_displayed())
-        self.assertEqual(tip.text, '123456789012.3456')
+        self.assertEqual(tip.text, '1234567890123456789.3456')
         finger.clear_actions()
         finger.pointer_action.pointer_up()
         finger.perform()
