@@ -2,6 +2,8 @@
 #include "window/weixin/form1.h"
 
 #include "window/layout.h"
+#include "window/text_fit.h"
+#include "window/weixin/box_metrics.h"
 #include "window/weixin/page.h"
 #include "window/weixin/page_data.h"
 
@@ -24,6 +26,9 @@ Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
 
 void Form1::Show() {
   shown_ = true;
+  // A phone's page keeps its width: WeChat's pages turn with the phone only where the
+  // package asks, and this one does not.
+  window_width_ = page::WindowWidth();
   for (const CellId cell : cells_) ShowSheetText(cell);
 }
 
@@ -41,6 +46,7 @@ void Form1::OnBoxEdited(CellId cell, const std::string& text) {
 
 void Form1::OnBoxFocused(CellId cell, bool select) {
   focused_ = cell;
+  FitText(cell);
   page::SetNumber(data::kFocus, IndexOf(cell));
   page::SetNumber(data::kSelected, select ? IndexOf(cell) : kNone);
   if (select) {
@@ -58,6 +64,7 @@ void Form1::OnBoxFocused(CellId cell, bool select) {
 void Form1::OnBoxLeft(CellId cell) {
   if (focused_ != cell) return;
   focused_.reset();
+  FitText(cell);
   page::SetNumber(data::kFocus, kNone);
   page::SetNumber(data::kSelected, kNone);
 }
@@ -79,7 +86,25 @@ void Form1::HideWholeText() {
 void Form1::ShowSheetText(CellId cell) {
   if (!shown_) return;  // Show sends every text
   page::SetText(data::TextKey(sheet::CellIndex(cell)), sheet_.GetText(cell));
+  FitText(cell);
   if (tip_cell_ == cell) ShowWholeText(cell);
+}
+
+void Form1::FitText(CellId cell) {
+  const std::string& text = sheet_.GetText(cell);
+  const double box =
+      layout::NarrowBoxPlacement(cell).twips.width * RpxPerTwip() * window_width_ / kScreenRpx;
+  const auto room = [box](int padding) { return box - 2 * (kBoxBorderPixels + padding); };
+  const auto width = [&text](int pixels) { return fit::BoundWidth(text, pixels); };
+  const int normal = layout::kPhoneBoxTextPixels;
+  std::string style;  // the stylesheet's
+  if (focused_ != cell && width(normal) > room(kBoxPaddingPixels)) {
+    style = "font-size:" +
+            std::to_string(fit::FittingPixels(normal, fit::kPhoneFloorPixels,
+                                              room(kFittedPaddingPixels), width)) +
+            "px;padding:0 " + std::to_string(kFittedPaddingPixels) + "px";
+  }
+  page::SetText(data::StyleKey(sheet::CellIndex(cell)), style);
 }
 
 void Form1::Update() {

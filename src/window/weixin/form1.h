@@ -43,10 +43,14 @@ class Form1 {
 
  private:
   void ShowSheetText(sheet::CellId cell);
+  // Draws the box's text whole, smaller where it is too wide, unless it is being typed in.
+  // WeChat measures no text for its logic: the width is held under the digits' bound.
+  void FitText(sheet::CellId cell);
 
   sheet::CellSheet& sheet_;
   std::array<sheet::CellId, sheet::kCellCount> cells_{};  // by the cell's index
   bool shown_ = false;
+  double window_width_ = 0;  // in pixels
   std::optional<sheet::CellId> focused_;
   std::optional<sheet::CellId> tip_cell_;
 };

@@ -32,6 +32,7 @@ std::string Box(CellId cell) {
          Attribute("maxlength", std::to_string(sheet::kMaxTextLength)) +
          Attribute("aria-label", layout::AccessibleName(cell)) +
          Attribute("value", Bound(data::TextKey(sheet::CellIndex(cell)))) +
+         Attribute("style", Bound(data::StyleKey(sheet::CellIndex(cell)))) +
          Attribute("focus", Bound(std::string(data::kFocus) + "===" + index)) +
          Attribute("selection-start", Bound(mine + "?0:-1")) +
          Attribute("selection-end", Bound(mine + "?" + std::string(data::kSelectionEnd) + ":-1")) +

@@ -58,6 +58,12 @@ EM_JS(void, UpdateJs, (), {
   if (Object.keys(changes).length > 0) page.page.setData(changes);
 });
 
+EM_JS(double, WindowWidthJs, (), {
+  // getWindowInfo from base library 2.20.1; before it, getSystemInfoSync.
+  var wx = Module.velmoraPage.wx;
+  return (wx.getWindowInfo ? wx.getWindowInfo() : wx.getSystemInfoSync()).windowWidth;
+});
+
 EM_JS(void, ShowModalJs, (const char* title, int title_size, const char* content,
                           int content_size, const char* ok, int ok_size), {
   Module.velmoraPage.wx.showModal({title : velmoraText(title, title_size),
@@ -102,6 +108,8 @@ void SetNumber(std::string_view key, int number) {
   SetDataJs(key.data(), SizeOf(key), 0, nullptr, 0, number);
 }
 void Update() { UpdateJs(); }
+
+double WindowWidth() { return WindowWidthJs(); }
 
 void ShowModal(std::string_view title, std::string_view content, std::string_view ok) {
   ShowModalJs(title.data(), SizeOf(title), content.data(), SizeOf(content), ok.data(), SizeOf(ok));

@@ -33,6 +33,9 @@ void SetNumber(std::string_view key, int number);
 // Sends the keys set since the last Update to the page in one setData, if any.
 void Update();
 
+// The page's width in pixels, as WeChat tells it.
+double WindowWidth();
+
 // WeChat's modal message titled `title` with `content` and one button `ok`.
 void ShowModal(std::string_view title, std::string_view content, std::string_view ok);
 

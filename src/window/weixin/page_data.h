@@ -14,6 +14,13 @@ inline std::string TextKey(std::size_t cell_index) {
   return std::string(kTextPrefix) + std::to_string(cell_index);
 }
 
+// Each box's own style: its text's size and inner margin where it is drawn smaller to show
+// whole, else empty: "s0" … "s57".
+inline constexpr std::string_view kStylePrefix = "s";
+inline std::string StyleKey(std::size_t cell_index) {
+  return std::string(kStylePrefix) + std::to_string(cell_index);
+}
+
 // The index of the box that holds the keyboard focus, or -1.
 inline constexpr std::string_view kFocus = "focus";
 // The index of the box whose text is selected on its arrival, or -1, and where the selection

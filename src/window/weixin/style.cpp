@@ -6,6 +6,7 @@
 
 #include "window/layout.h"
 #include "window/page_text.h"
+#include "window/weixin/box_metrics.h"
 
 namespace window::weixin {
 namespace {
@@ -14,15 +15,8 @@ using page::Css;
 using page::Px;
 using page::SongFaces;
 
-// WeChat's screen is 750 rpx wide, whatever its pixels.
-constexpr double kScreenRpx = 750;
 // The phone WeChat's designs are drawn for (an iPhone 6, 7 or 8): 1 rpx is half a pixel.
 constexpr double kReferencePhonePixels = 375;
-// The form's margin either side, as the web page's on a phone.
-constexpr double kMarginRpx = 8;
-
-double RpxPerTwip() { return (kScreenRpx - 2 * kMarginRpx) / layout::NarrowForm().twips.width; }
-
 // What each grid row grows by, so that it is a finger's height on the reference phone.
 double FingerStretch() {
   const double finger = layout::kFingerPixels * kScreenRpx / kReferencePhonePixels;
@@ -74,9 +68,10 @@ std::string PageStyle() {
   wxss += ".label{white-space:pre;overflow:hidden}\n.wraps{white-space:pre-wrap}\n";
   wxss += ".title{font:" + Px(layout::kTitlePoints) + " " + SongFaces() + "}\n";
   // WeChat's input has a least height of its own, which the grid's rows must not take.
-  wxss += ".box{min-height:0;padding:0 2px;border:1px solid #7a7a7a;border-radius:0;background:" +
-          Css(layout::kBoxColour) + ";color:" + Css(layout::kInkColour) + ";font:" + BoxFont() +
-          "}\n";
+  wxss += ".box{min-height:0;padding:0 " + std::to_string(kBoxPaddingPixels) +
+          "px;border:" + std::to_string(kBoxBorderPixels) +
+          "px solid #7a7a7a;border-radius:0;background:" + Css(layout::kBoxColour) +
+          ";color:" + Css(layout::kInkColour) + ";font:" + BoxFont() + "}\n";
   // WeChat's button draws its border in ::after and brings its own size, margins and font.
   wxss +=
       ".clear{display:flex;align-items:center;justify-content:center;padding:0;font:inherit;"

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
-// Writes the mini program's page as an HTML file for a real browser (render_test.py): the
-// elements WeChat's component framework renders from the compiled WXML, with the worked
-// example typed and calculated, and the stylesheet WeChat's own WXSS compiler (wcsc) writes,
-// which converts rpx to pixels by WeChat's formula for the screen it runs on.
-// Usage: node --disallow-code-generation-from-strings render_page.js PACKAGE OUT.html
+// Writes the mini program's page as HTML files for a real browser (render_test.py): the
+// elements WeChat's component framework renders from the compiled WXML, with each sheet below
+// typed and calculated on a phone of each width, and the stylesheet WeChat's own WXSS compiler
+// (wcsc) writes, which converts rpx to pixels by WeChat's formula for the screen it runs on.
+// Usage: node --disallow-code-generation-from-strings render_page.js PACKAGE OUT_FOLDER
+// writes OUT_FOLDER/WIDTH-SHEET.html for each.
 'use strict';
 const {spawnSync} = require('node:child_process');
 const fs = require('node:fs');
@@ -38,13 +39,26 @@ function compiledStyle(root) {
   return `${code('comm')}\n${code(file)}();`;
 }
 
-async function main() {
-  const [root, out] = process.argv.slice(2);
-  const program = new MiniProgram(root);
+// The phones' widths, and sheets of rows "length width thickness pieces price": the worked
+// row, the screenshots' four rows, and every row at the largest realistic volume, which makes
+// every amount and both totals as long as theirs.
+const WIDTHS = [320, 375, 414, 430];
+const SHEETS = {
+  'worked-row': ['4 200 50 10 1500'],
+  'four-rows': ['4 200 50 10 1500', '2.5 120 30 7 1000', '6 150 40 25 1380', '3 100 20 50 1250'],
+  'largest': Array(8).fill('9.999999 1000 1000 100 1000'),
+};
+
+async function render(program, width, rows, out, style) {
+  // What WeChat tells the page of the phone's screen.
+  global.wx.getWindowInfo = () => ({windowWidth: width});
   const page = await program.open();
-  ['4', '200', '50', '10', '1500'].forEach((text, i) => {
-    page.type(`${['长', '宽', '厚', '件', '单价'][i]} 第1行`, text);
-  });
+  rows.forEach((row, r) => row.split(' ').forEach((text, i) => {
+    const spoken = `${['长', '宽', '厚', '件', '单价'][i]} 第${r + 1}行`;
+    page.type(spoken, text);
+    // The next tap, on a box or the window, takes the keyboard away from this one.
+    page.trigger(page.box(spoken), 'blur', {value: text});
+  }));
   page.tap('#Form1');
   // WeChat's input draws its text itself, in the middle of its height: here the text stands
   // inside the element, in a line as tall as the box.
@@ -54,8 +68,19 @@ async function main() {
   }
   fs.writeFileSync(out, `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width,initial-scale=1">
-<style>${WECHAT_DEFAULTS}</style><script>${compiledStyle(root)}</script></head>
+<style>${WECHAT_DEFAULTS}</style><script>${style}</script></head>
 <body>${page.component.dom.innerHTML}</body></html>\n`);
+}
+
+async function main() {
+  const [root, folder] = process.argv.slice(2);
+  const style = compiledStyle(root);
+  const program = new MiniProgram(root);
+  for (const width of WIDTHS) {
+    for (const [name, rows] of Object.entries(SHEETS)) {
+      await render(program, width, rows, path.join(folder, `${width}-${name}.html`), style);
+    }
+  }
 }
 
 main().catch((error) => {

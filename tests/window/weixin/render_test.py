@@ -16,7 +16,10 @@ import web_session  # noqa: E402
 PACKAGE = sys.argv[1]
 SHOTS = sys.argv[2] if len(sys.argv) > 2 else 'build/weixin-shots'
 # A finger's target, on the phone WeChat's designs are drawn for; the least digits' size.
-FINGER_PX, REFERENCE_WIDTH, DIGITS_PX = 44, 375, 16
+FINGER_PX, REFERENCE_WIDTH, DIGITS_PX = 44, 375, 12
+PHONES = [(375, 667), (320, 568), (414, 896), (430, 932)]
+# The sheets render_page.js calculates, with the total amount each gives.
+SHEETS = {'worked-row': '600.0000', 'four-rows': '2280.0000', 'largest': '7999999.2000'}
 
 MEASURE = '''
 const boxes = [...document.querySelectorAll('wx-input')].map(b => b.getBoundingClientRect());
@@ -31,29 +34,45 @@ return {
   total: document.querySelector('wx-input[aria-label="合计金额"], .c57').textContent,
 };
 '''
+# Each result's and total's drawn text against the room inside its box, and its size: the
+# boxes come in the Tab order, the results and totals after the rows' inputs.
+MEASURE_RESULTS = '''
+return [...document.querySelectorAll('wx-input')].slice(40).map(b => {
+  const style = getComputedStyle(b);
+  const room = b.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
+  const text = b.querySelector('span');
+  return [text.textContent, text.getBoundingClientRect().width, room,
+          parseFloat(getComputedStyle(text).fontSize)];
+});
+'''
 
 
 def setUpModule():
-    global PAGE
-    PAGE = os.path.join(tempfile.mkdtemp(prefix='velmora-weixin-'), 'index.html')
+    global PAGES
+    PAGES = tempfile.mkdtemp(prefix='velmora-weixin-')
     subprocess.run(['node', '--disallow-code-generation-from-strings',
-                    os.path.join(os.path.dirname(__file__), 'render_page.js'), PACKAGE, PAGE],
+                    os.path.join(os.path.dirname(__file__), 'render_page.js'), PACKAGE, PAGES],
                    check=True)
     os.makedirs(SHOTS, exist_ok=True)
 
 
+def phone(width, height):
+    """Chromium as a phone held upright: WeChat's rpx follow the screen's width in portrait."""
+    driver = web_session.chromium(width, height)
+    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+        'width': width, 'height': height, 'deviceScaleFactor': 3,
+        'mobile': True, 'screenWidth': width, 'screenHeight': height,
+        'screenOrientation': {'type': 'portraitPrimary', 'angle': 0}})
+    return driver
+
+
 class Phone(unittest.TestCase):
     def test_rows_fit_a_finger_digits_stay_legible_and_nothing_scrolls_sideways(self):
-        for width, height in [(375, 667), (320, 568), (414, 896), (430, 932)]:
+        for width, height in PHONES:
             with self.subTest(f'{width} x {height}'):
-                driver = web_session.chromium(width, height)
+                driver = phone(width, height)
                 try:
-                    # A phone held upright: WeChat's rpx follow the screen's width in portrait.
-                    driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-                        'width': width, 'height': height, 'deviceScaleFactor': 3,
-                        'mobile': True, 'screenWidth': width, 'screenHeight': height,
-                        'screenOrientation': {'type': 'portraitPrimary', 'angle': 0}})
-                    driver.get('file://' + PAGE)
+                    driver.get(f'file://{PAGES}/{width}-worked-row.html')
                     found = driver.execute_script(MEASURE)
                     driver.save_screenshot(os.path.join(SHOTS, f'phone-{width}.png'))
                 finally:
@@ -69,6 +88,23 @@ class Phone(unittest.TestCase):
                                         FINGER_PX * width / REFERENCE_WIDTH - 1)
                 if width == REFERENCE_WIDTH:
                     self.assertGreaterEqual(found['lowest'], FINGER_PX)
+
+    def test_every_result_shows_whole_at_legible_digits(self):
+        for width, height in PHONES:
+            driver = phone(width, height)
+            try:
+                for sheet, total in SHEETS.items():
+                    with self.subTest(width=width, sheet=sheet):
+                        driver.get(f'file://{PAGES}/{width}-{sheet}.html')
+                        results = driver.execute_script(MEASURE_RESULTS)
+                        self.assertEqual(results[-1][0], total)
+                        if sheet == 'largest':
+                            driver.save_screenshot(os.path.join(SHOTS, f'largest-{width}.png'))
+                        for text, drawn, room, pixels in results:
+                            self.assertLessEqual(drawn, room, f'{text} is cut')
+                            self.assertGreaterEqual(pixels, DIGITS_PX, text)
+            finally:
+                driver.quit()
 
 
 if __name__ == '__main__':
