@@ -87,21 +87,37 @@ void ShowInBox(HWND box, const std::wstring& text) {
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
-bool TextFits(HWND box) {
-  const std::wstring text = BoxText(box);
+void SetTextMargins(HWND box, int pixels) {
+  SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN, MAKELPARAM(pixels, pixels));
+}
+
+LONG TextRoom(HWND box) {
   RECT client;
   GetClientRect(box, &client);
   const auto margins = static_cast<DWORD>(SendMessageW(box, EM_GETMARGINS, 0, 0));
   // The edit control keeps one pixel on each side inside its margins.
-  const LONG room = client.right - LOWORD(margins) - HIWORD(margins) - 2;
+  return client.right - LOWORD(margins) - HIWORD(margins) - 2;
+}
+
+LONG TextWidth(HWND box, HFONT font) {
+  const std::wstring text = BoxText(box);
   const HDC dc = GetDC(box);
-  const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  const HGDIOBJ old = SelectObject(dc, font);
   SIZE size{};
   GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  // The last character's blank right of its ink may fall outside: nothing is drawn there.
+  ABC last{};
+  if (!text.empty() && GetCharABCWidthsW(dc, text.back(), text.back(), &last) && last.abcC > 0) {
+    size.cx -= last.abcC;
+  }
   SelectObject(dc, old);
   ReleaseDC(box, dc);
-  return size.cx <= room;
+  return size.cx;
+}
+
+bool TextFits(HWND box) {
+  return TextWidth(box, reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0))) <=
+         TextRoom(box);
 }
 
 }  // namespace window::win32

@@ -26,7 +26,13 @@ std::wstring BoxText(HWND box);
 // back on a user's keystroke would move the caret.
 void ShowInBox(HWND box, const std::wstring& text);
 
-// Whether the box's text shows whole, without scrolling.
+// Sets the box's inner margin either side, in pixels.
+void SetTextMargins(HWND box, int pixels);
+// The width the box has for its text, and the width its text's ink takes in `font`, in
+// pixels.
+LONG TextRoom(HWND box);
+LONG TextWidth(HWND box, HFONT font);
+// Whether the box's text shows whole, without scrolling, in the font it is drawn in.
 bool TextFits(HWND box);
 
 }  // namespace window::win32

@@ -6,12 +6,16 @@
 
 #include <algorithm>
 
+#include "window/text_fit.h"
 #include "window/win32/cell_box.h"
 #include "window/win32/dpi.h"
 #include "window/win32/utf16.h"
 
 namespace window::win32 {
 namespace {
+
+// The least size of a box's digits at `dpi`.
+int FloorPixels(int dpi) { return MulDiv(fit::kDesktopFloorPixels, dpi, layout::kDesignDpi); }
 
 using sheet::CellId;
 
@@ -45,6 +49,16 @@ int VisibleWidth(std::size_t column) {
 
 void Move(HWND control, RECT rect) {
   MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
+}
+
+// Draws the box in `font`, with the margins the edit control takes for it.
+void DrawIn(HWND box, HFONT font) {
+  if (reinterpret_cast<HFONT>(SendMessageW(box, WM_GETFONT, 0, 0)) != font) {
+    SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), TRUE);
+  } else {
+    SendMessageW(box, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                 MAKELPARAM(EC_USEFONTINFO, EC_USEFONTINFO));
+  }
 }
 
 void SetFont(HWND control, HFONT font) {
@@ -174,6 +188,11 @@ void Form1::CreateTooltip() {
 
 void Form1::LayOut() {
   box_font_ = SongFont(layout::kBoxPoints, dpi_);
+  smaller_box_fonts_.clear();
+  for (int pixels = FloorPixels(dpi_); pixels < layout::PointsToPixels(layout::kBoxPoints, dpi_);
+       ++pixels) {
+    smaller_box_fonts_.push_back(SongFontOfPixels(pixels));
+  }
   title_font_ = SongFont(layout::kTitlePoints, dpi_);
   message_font_ = MessageFontFor(dpi_);
   for (std::size_t index = 0; index < layout::kBoxColumns.size(); ++index) {
@@ -200,6 +219,7 @@ void Form1::LayOut() {
   const auto& button = layout::kCommand1;
   Move(command1_, Place(button.left, button.top, button.width, button.height, dpi_));
   SetFont(command1_, message_font_.Get());
+  for (const HWND box : boxes_) FitText(box);
   // A long number wraps in its tooltip rather than running off the screen.
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(400, dpi_, layout::kDesignDpi));
   InvalidateRect(window_, nullptr, TRUE);
@@ -239,7 +259,26 @@ void Form1::Centre() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Form1::ShowSheetText(CellId cell) { ShowInBox(Box(cell), Widen(sheet_.GetText(cell))); }
+void Form1::ShowSheetText(CellId cell) {
+  ShowInBox(Box(cell), Widen(sheet_.GetText(cell)));
+  FitText(Box(cell));
+}
+
+void Form1::FitText(HWND box) {
+  DrawIn(box, box_font_.Get());
+  if (GetFocus() == box || TextWidth(box, box_font_.Get()) <= TextRoom(box)) return;
+  // A smaller text gives up the margins too, for one more digit's room.
+  SetTextMargins(box, 0);
+  const int least = FloorPixels(dpi_);
+  const int normal = least + static_cast<int>(smaller_box_fonts_.size());
+  const int pixels = fit::FittingPixels(normal, least, TextRoom(box), [&](int size) {
+    return TextWidth(box,
+                     size == normal ? box_font_.Get() : smaller_box_fonts_[size - least].Get());
+  });
+  if (pixels < normal) DrawIn(box, smaller_box_fonts_[pixels - least].Get());
+  SetTextMargins(box, 0);
+  InvalidateRect(box, nullptr, TRUE);
+}
 
 void Form1::OnBoxEdited(HWND box, CellId cell) {
   sheet_.SetText(cell, Narrow(BoxText(box)));
@@ -317,9 +356,10 @@ void Form1::OnCommand(WPARAM wparam, LPARAM lparam) {
     if (events_.command1_click) events_.command1_click();
     return;
   }
-  if (code == EN_CHANGE) {
-    if (const auto cell = CellOf(control)) OnBoxEdited(control, *cell);
-  }
+  const auto cell = CellOf(control);
+  if (!cell) return;
+  if (code == EN_CHANGE) OnBoxEdited(control, *cell);
+  if (code == EN_SETFOCUS || code == EN_KILLFOCUS) FitText(control);
 }
 
 LRESULT Form1::OnCtlColor(UINT message, HDC dc) {

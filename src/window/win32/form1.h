@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "sheet/cell_sheet.h"
 #include "window/layout.h"
@@ -63,6 +64,9 @@ class Form1 {
   void LayOut();
   void ResizeToClient(const RECT* suggested);
   void ShowSheetText(sheet::CellId cell);
+  // Draws the box's text whole, in a smaller font where it is too wide, unless the box has
+  // the focus: typing is at the box's own size.
+  void FitText(HWND box);
   void OnBoxEdited(HWND box, sheet::CellId cell);
 
   void OnCommand(WPARAM wparam, LPARAM lparam);
@@ -87,6 +91,8 @@ class Form1 {
   int dpi_ = layout::kDesignDpi;
   Look look_;
   GdiObject<HFONT> box_font_;
+  // The box font at each smaller size a text may need, from the least up.
+  std::vector<GdiObject<HFONT>> smaller_box_fonts_;
   GdiObject<HFONT> title_font_;
   GdiObject<HFONT> message_font_;
   std::wstring tooltip_text_;

@@ -48,8 +48,12 @@ HBRUSH Look::PaintLabel(HDC dc) const {
 }
 
 GdiObject<HFONT> SongFont(double points, int dpi) {
+  return SongFontOfPixels(layout::PointsToPixels(points, dpi));
+}
+
+GdiObject<HFONT> SongFontOfPixels(int pixels) {
   LOGFONTW font{};
-  font.lfHeight = -layout::PointsToPixels(points, dpi);
+  font.lfHeight = -pixels;
   font.lfWeight = FW_NORMAL;
   font.lfCharSet = GB2312_CHARSET;
   const std::wstring face = Widen(layout::kSongFace);

@@ -34,6 +34,8 @@ class Look {
 
 // The design's "宋体" (Chinese GB2312 character set, regular) at `points`, for `dpi`.
 GdiObject<HFONT> SongFont(double points, int dpi);
+// The same face with characters `pixels` high.
+GdiObject<HFONT> SongFontOfPixels(int pixels);
 
 // The system's message font for `dpi`: every label but the title, and the button.
 GdiObject<HFONT> MessageFontFor(int dpi);

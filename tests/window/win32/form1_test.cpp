@@ -262,6 +262,74 @@ TEST_F(Form1Test, EditsReachTheSheetAndTheBoxShowsWhatTheCellKept) {
   }
 }
 
+// The text's width in the font the box draws it in, its last character's blank right of its
+// ink left out, against the room inside the box's margins and the edit control's own pixel
+// either side, as Windows measures them.
+std::pair<LONG, LONG> DrawnWidthAndRoom(HWND box) {
+  const std::wstring text = window::win32::BoxText(box);
+  const HDC dc = GetDC(box);
+  const HGDIOBJ old =
+      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  ABC last{};
+  if (!text.empty()) GetCharABCWidthsW(dc, text.back(), text.back(), &last);
+  SelectObject(dc, old);
+  ReleaseDC(box, dc);
+  RECT client;
+  GetClientRect(box, &client);
+  const auto margins = static_cast<DWORD>(SendMessageW(box, EM_GETMARGINS, 0, 0));
+  return {size.cx - std::max(0, last.abcC), client.right - LOWORD(margins) - HIWORD(margins) - 2};
+}
+
+// After real calculations, every result and total shows whole, at 9 pixels or more: the
+// screenshots' four rows, a large sale, and every row at the largest realistic volume, which
+// makes every amount and both totals as long as theirs.
+TEST_F(Form1Test, EveryResultShowsWholeAtLegibleDigits) {
+  const struct {
+    const char* name;
+    std::vector<std::string> rows;  // "length width thickness pieces price"
+    const char* total;
+  } cases[] = {
+      {"four rows",
+       {"4 200 50 10 1500", "2.5 120 30 7 1000", "6 150 40 25 1380", "3 100 20 50 1250"},
+       "2280.0000"},
+      {"a large sale", {"6 200 50 1000 3000", "6 200 50 10 1000"}, "180600.0000"},
+      {"the largest of each", std::vector<std::string>(8, "9.999999 1000 1000 100 1000"),
+       "7999999.2000"},
+  };
+  constexpr Column kInputs[] = {Column::Text1, Column::Text2, Column::Text3, Column::Text4,
+                                Column::Text6};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    p().Click(p().form.Command1());
+    for (int row = 0; row < static_cast<int>(c.rows.size()); ++row) {
+      std::size_t start = 0;
+      for (const Column column : kInputs) {
+        const std::size_t end = c.rows[row].find(' ', start);
+        p().TypeInto({column, row}, c.rows[row].substr(start, end - start));
+        start = end + 1;
+      }
+    }
+    p().ClickBackground();
+    ASSERT_EQ(p().Shown({Column::Text9}), c.total);
+    std::vector<CellId> results = {{Column::Text8}, {Column::Text9}};
+    for (int row = 0; row < sheet::kRowCount; ++row) {
+      results.push_back({Column::Text5, row});
+      results.push_back({Column::Text7, row});
+    }
+    for (const CellId cell : results) {
+      const HWND box = p().Box(cell);
+      const auto [width, room] = DrawnWidthAndRoom(box);
+      EXPECT_LE(width, room) << p().Shown(cell);
+      EXPECT_GE(-FontOf(box).lfHeight, 9) << p().Shown(cell);
+    }
+  }
+  // Typing is at the box's own size.
+  p().Click(p().Box({Column::Text9}));
+  EXPECT_EQ(-FontOf(p().Box({Column::Text9})).lfHeight, 14);
+}
+
 TEST_F(Form1Test, ClicksCalculateOnTheBackgroundAndLabelsOnly) {
   Program& p = this->p();
   FillWorkedRow();
