@@ -17,7 +17,7 @@ readonly kPackages=(
   fcitx5 fcitx5-pinyin fcitx5-frontend-qt6 dbus-daemon dbus-bin x11-utils
   nsis zip unzip debootstrap
   g++-i686-linux-gnu gcc-i686-linux-gnu qemu-user-static
-  emscripten chromium chromium-driver python3-selenium webkit2gtk-driver
+  emscripten binaryen chromium chromium-driver python3-selenium webkit2gtk-driver
 )
 
 # A locale with a decimal comma, so tests can prove numbers ignore the user's locale, and

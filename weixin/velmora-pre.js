@@ -1,24 +1,31 @@
 // SPDX-License-Identifier: MIT
-// WeChat has no WebAssembly global: its WXWebAssembly loads a .wasm file of the package by
-// its path, the only way it loads one. The program's glue uses it under the usual name.
+// WeChat has no WebAssembly global: its WXWebAssembly (base library 2.13.0 on) loads a .wasm
+// file of the package by its path, the only way it loads one. The program's glue uses it
+// under the usual name. The page makes sure it is there before it asks for the program.
 var WebAssembly = WXWebAssembly;
 Module['instantiateWasm'] = function (imports, receiveInstance) {
+  // A phone may refuse the file (iOS has refused modules other phones load): the page is
+  // told, and says so; its boxes keep what is typed.
   WXWebAssembly.instantiate('/velmora.wasm', imports).then(function (output) {
     receiveInstance(output.instance);
-  });
+  }, Module['cannotRun']);
   return {};
 };
 // The page hands over itself, WeChat's API and the events that came before the program
 // (start), then each event as it comes (handleEvent); the program reads them through its
-// bindings.
+// bindings. An input event's answer is the text the box shows in place of what was typed,
+// if any.
 Module['start'] = function (page, wx, waiting) {
   // changes: the page's data to set at the next update (page.h).
   Module.velmoraPage = {page: page, wx: wx, waiting: waiting, changes: {}};
   _velmora_start();
 };
 Module['handleEvent'] = function (event) {
-  Module.velmoraPage.event = event;
+  var page = Module.velmoraPage;
+  page.event = event;
+  page.reply = undefined;
   _velmora_handle_event();
+  return page.reply;
 };
 // A text the program hands over, as its UTF-8 bytes and their count; WeChat has no
 // TextDecoder, and the glue's own decoder stops at a NUL, which a text may hold.

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/page_text.h"
 
+#include <cstdio>
+
 namespace window::page {
 
 std::string Escaped(std::string_view text) {
@@ -33,6 +35,29 @@ std::string Attribute(std::string_view name, std::string_view value) {
   attribute += Escaped(value);
   attribute += '"';
   return attribute;
+}
+
+std::string JsonString(std::string_view text) {
+  // U+2028 and U+2029 in UTF-8, and their escapes.
+  constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
+  constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
+  std::string json = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const std::string_view rest = text.substr(i);
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (rest.starts_with(kLineSeparator) || rest.starts_with(kParagraphSeparator)) {
+      json += rest.starts_with(kLineSeparator) ? "\\u2028" : "\\u2029";
+      i += kLineSeparator.size() - 1;
+    } else if (byte < 0x20) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(byte));
+      json += escaped;
+    } else {
+      if (byte == '"' || byte == '\\') json += '\\';
+      json += text[i];
+    }
+  }
+  return json + '"';
 }
 
 std::string Css(layout::Rgb colour) {

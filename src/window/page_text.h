@@ -7,8 +7,8 @@
 
 #include "window/layout.h"
 
-// Text for the pages written when they are built: the browser's HTML and CSS, WeChat's WXML
-// and WXSS, which share their markup's escaping and their stylesheets' colours and faces.
+// Text for the pages written when they are built: the browser's HTML and CSS, WeChat's WXML,
+// WXSS and JSON, which share their markup's escaping and their stylesheets' colours and faces.
 namespace window::page {
 
 // `text` as it stands in an element or a double-quoted attribute.
@@ -16,6 +16,10 @@ std::string Escaped(std::string_view text);
 
 // ` name="value"`, the value escaped.
 std::string Attribute(std::string_view name, std::string_view value);
+
+// `text` as a JSON string, quotes included; U+2028 and U+2029 escaped too, which older
+// JavaScript takes for line ends.
+std::string JsonString(std::string_view text);
 
 // A colour for a stylesheet: "rgb(255,192,192)".
 std::string Css(layout::Rgb colour);

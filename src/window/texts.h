@@ -13,6 +13,12 @@ inline constexpr std::string_view kOverflowMessage =
     "数字太大，超出了能计算的范围，计算已停止。\n"
     "您输入的数据都保留着，请检查各行的长、宽、厚、件数和单价，改正后再点击页面计算。";
 
+// The mini program's, where WeChat cannot run the calculator: a base library before
+// WXWebAssembly, or a phone that refuses the program's file.
+inline constexpr std::string_view kCannotRunMessage =
+    "请升级微信：当前的微信版本运行不了计算器，点击页面不会计算。\n"
+    "请把微信升级到最新版本后，重新打开本小程序。";
+
 // The button that closes a message.
 inline constexpr std::string_view kOkButton = "确定";
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "window/layout.h"
+#include "window/page_text.h"
 
 namespace window::weixin {
 namespace {
@@ -24,9 +25,9 @@ std::string AppConfig() {
   return "{\n"
          "  \"pages\": [\"pages/index/index\"],\n"
          "  \"window\": {\n"
-         "    \"navigationBarTitleText\": \"" +
-         std::string(layout::kFormCaption) +
-         "\",\n"
+         "    \"navigationBarTitleText\": " +
+         page::JsonString(layout::kFormCaption) +
+         ",\n"
          "    \"navigationBarBackgroundColor\": \"" +
          Hex(layout::kFormColour) +
          "\",\n"

@@ -86,11 +86,12 @@ void EventLoop::Handle() {
 }
 
 void EventLoop::OnTap() {
-  // Boxes catch their own taps; the button's is the only other that reaches an element
-  // with an id of its own, and every other tap is on the window's background or a label.
-  if (form_.CellOf(page::EventElementCell())) return;
-  if (page::EventElementHasId(data::kButtonId)) {
-    Command1_Click();
+  // A tap is judged by where it began, whichever handler hears it: WeChat lets a native
+  // input's taps through its catchtap to the window. The button clears from its own handler;
+  // every other tap is on the window's background or a label.
+  if (form_.CellOf(page::EventTargetCell())) return;
+  if (page::EventTargetHasId(data::kButtonId)) {
+    if (page::EventElementHasId(data::kButtonId)) Command1_Click();
   } else if (replaying_) {
     tapped_while_replaying_ = true;
   } else {
@@ -103,6 +104,7 @@ void EventLoop::OnFocus(sheet::CellId cell) {
 }
 
 void EventLoop::Form_Click() {
+  form_.BringDataLevel();
   try {
     sheet::Calculate(sheet_);
   } catch (const sheet::OverflowError&) {
@@ -110,7 +112,10 @@ void EventLoop::Form_Click() {
   }
 }
 
-void EventLoop::Command1_Click() { sheet_.ClearAll(); }
+void EventLoop::Command1_Click() {
+  form_.BringDataLevel();
+  sheet_.ClearAll();
+}
 
 void EventLoop::ReportOverflow() {
   page::ShowModal(layout::kFormCaption, texts::kOverflowMessage, texts::kOkButton);

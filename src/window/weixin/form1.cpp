@@ -38,10 +38,19 @@ std::optional<CellId> Form1::CellOf(int element) const {
 }
 
 void Form1::OnBoxEdited(CellId cell, const std::string& text) {
+  edited_ = cell;
   sheet_.SetText(cell, text);
-  // The box shows what the cell kept (less than a paste past its length), and the page's
-  // data follows what was typed, so a later result equal to the old text still shows.
-  ShowSheetText(cell);
+  edited_.reset();
+  if (sheet_.GetText(cell) == text) {
+    typed_ahead_.set(sheet::CellIndex(cell));
+  } else {
+    // The one text a box being typed in is given: what its cell kept, as a result's rule
+    // blanks a first "0" and a paste keeps the cell's length. The box takes it from the
+    // event's answer; the page's data follows where it held another text.
+    typed_ahead_.reset(sheet::CellIndex(cell));
+    page::ReplaceTypedText(sheet_.GetText(cell));
+    ShowSheetText(cell);
+  }
 }
 
 void Form1::OnBoxFocused(CellId cell, bool select) {
@@ -62,6 +71,7 @@ void Form1::OnBoxFocused(CellId cell, bool select) {
 }
 
 void Form1::OnBoxLeft(CellId cell) {
+  SendTypedText(cell);
   if (focused_ != cell) return;
   focused_.reset();
   FitText(cell);
@@ -84,7 +94,8 @@ void Form1::HideWholeText() {
 }
 
 void Form1::ShowSheetText(CellId cell) {
-  if (!shown_) return;  // Show sends every text
+  if (!shown_ || edited_ == cell) return;  // Show sends every text; the box shows its edit
+  typed_ahead_.reset(sheet::CellIndex(cell));
   page::SetText(data::TextKey(sheet::CellIndex(cell)), sheet_.GetText(cell));
   FitText(cell);
   if (tip_cell_ == cell) ShowWholeText(cell);
@@ -105,6 +116,19 @@ void Form1::FitText(CellId cell) {
             "px;padding:0 " + std::to_string(kFittedPaddingPixels) + "px";
   }
   page::SetText(data::StyleKey(sheet::CellIndex(cell)), style);
+}
+
+void Form1::SendTypedText(CellId cell) {
+  const std::size_t index = sheet::CellIndex(cell);
+  if (!typed_ahead_.test(index)) return;
+  typed_ahead_.reset(index);
+  page::SetText(data::TextKey(index), sheet_.GetText(cell));
+}
+
+void Form1::BringDataLevel() {
+  if (typed_ahead_.none()) return;
+  for (const CellId cell : cells_) SendTypedText(cell);
+  Update();
 }
 
 void Form1::Update() {

@@ -3,6 +3,7 @@
 #define VELMORA_WINDOW_WEIXIN_FORM1_H_
 
 #include <array>
+#include <bitset>
 #include <optional>
 #include <string>
 
@@ -13,6 +14,11 @@ namespace window::weixin {
 // The mini program's one page as the form: its WXML (markup.h) binds each box to the page's
 // data, and the form sets that data from the sheet. The user's edits become SetText; what
 // changes meanwhile goes to the page in one setData per event. No copy of the cells is kept.
+//
+// WeChat runs the page's view apart from this program: a value sent to the box being typed
+// in arrives after the next key and puts an older text back. So a box's typing is never
+// sent back to it; the page's data catches up once the box is left, or before the sheet
+// changes its texts (BringDataLevel).
 class Form1 {
  public:
   // Binds to `sheet`, which must outlive the form.
@@ -26,7 +32,8 @@ class Form1 {
   // The cell of the box whose index is `element`, if it is one (-1 is none).
   std::optional<sheet::CellId> CellOf(int element) const;
 
-  // The user changed the box's text to `text`: it becomes its cell's text.
+  // The user changed the box's text to `text`: it becomes its cell's text. The box already
+  // shows it, unless the cell kept less (a paste past its length).
   void OnBoxEdited(sheet::CellId cell, const std::string& text);
   // The box has the keyboard focus; with `select`, its whole text is selected so typing
   // replaces it.
@@ -38,11 +45,18 @@ class Form1 {
   void HideWholeText();
   bool ShowsWholeTextOf(sheet::CellId cell) const { return tip_cell_ == cell; }
 
+  // Sends the page's data the texts typed since it last had them, in a setData of their own:
+  // WeChat's view compares a new value with its data, not with what the box shows, so a
+  // clear would leave a typed "4" where its data still holds "".
+  void BringDataLevel();
+
   // Sends what changed since the last call to the page, in one setData.
   void Update();
 
  private:
   void ShowSheetText(sheet::CellId cell);
+  // Sends the box's typed text to the page's data, if the data has yet to have it.
+  void SendTypedText(sheet::CellId cell);
   // Draws the box's text whole, smaller where it is too wide, unless it is being typed in.
   // WeChat measures no text for its logic: the width is held under the digits' bound.
   void FitText(sheet::CellId cell);
@@ -53,6 +67,9 @@ class Form1 {
   double window_width_ = 0;  // in pixels
   std::optional<sheet::CellId> focused_;
   std::optional<sheet::CellId> tip_cell_;
+  std::optional<sheet::CellId> edited_;  // while its edit becomes its cell's text
+  // The boxes showing a typed text the page's data has yet to have, by the cell's index.
+  std::bitset<sheet::kCellCount> typed_ahead_;
 };
 
 }  // namespace window::weixin

@@ -27,12 +27,16 @@ EM_JS(int, EventCellJs, (int touched, const char* attribute, int attribute_size)
   var cell = element && element.dataset ? element.dataset[name] : undefined;
   return typeof cell === "number" ? cell : -1;
 });
-EM_JS(int, EventElementHasIdJs, (const char* id, int id_size), {
-  var element = Module.velmoraPage.event.currentTarget;
+EM_JS(int, EventHasIdJs, (int touched, const char* id, int id_size), {
+  var event = Module.velmoraPage.event;
+  var element = touched ? event.target : event.currentTarget;
   return !!element && element.id === velmoraText(id, id_size);
 });
 EM_JS(int, EventValueSizeJs, (), {
   return lengthBytesUTF8(String(Module.velmoraPage.event.detail.value));
+});
+EM_JS(void, ReplaceTypedTextJs, (const char* text, int text_size), {
+  Module.velmoraPage.reply = velmoraText(text, text_size);
 });
 EM_JS(void, CopyEventValueJs, (char* buffer, int buffer_size), {
   stringToUTF8(String(Module.velmoraPage.event.detail.value), buffer, buffer_size);
@@ -90,9 +94,8 @@ int EventElementCell() {
 int EventTargetCell() {
   return EventCellJs(1, data::kCellAttribute.data(), SizeOf(data::kCellAttribute));
 }
-bool EventElementHasId(std::string_view id) {
-  return EventElementHasIdJs(id.data(), SizeOf(id)) != 0;
-}
+bool EventElementHasId(std::string_view id) { return EventHasIdJs(0, id.data(), SizeOf(id)) != 0; }
+bool EventTargetHasId(std::string_view id) { return EventHasIdJs(1, id.data(), SizeOf(id)) != 0; }
 
 std::string EventValue() {
   std::string text(static_cast<std::size_t>(EventValueSizeJs()) + 1, '\0');
@@ -100,6 +103,8 @@ std::string EventValue() {
   text.pop_back();  // the terminating NUL
   return text;
 }
+
+void ReplaceTypedText(std::string_view text) { ReplaceTypedTextJs(text.data(), SizeOf(text)); }
 
 void SetText(std::string_view key, std::string_view text) {
   SetDataJs(key.data(), SizeOf(key), 1, text.data(), SizeOf(text), 0);

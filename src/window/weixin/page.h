@@ -21,10 +21,14 @@ int EventType(std::string_view types);
 // for the element touched.
 int EventElementCell();
 int EventTargetCell();
-// Whether its element has the id `id`.
+// Whether its element, or the element touched, has the id `id`.
 bool EventElementHasId(std::string_view id);
+bool EventTargetHasId(std::string_view id);
 // The text its box now holds.
 std::string EventValue();
+// For an input event: the box shows `text` in place of what was typed, as WeChat's input
+// does with the text its handler returns, at once and in the view's own thread.
+void ReplaceTypedText(std::string_view text);
 
 // The page's data as it will be after Update: each of these sets a key, where it differs
 // from what the page shows.

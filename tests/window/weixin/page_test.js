@@ -7,6 +7,7 @@
 const assert = require('node:assert/strict');
 const {spawnSync} = require('node:child_process');
 const fs = require('node:fs');
+const os = require('node:os');
 const path = require('node:path');
 const {test} = require('node:test');
 const {MiniProgram} = require('./simulated_page');
@@ -78,6 +79,17 @@ test('WeChat loads the program by its path in the package, and the package is sm
   return assert.rejects(program.instantiate('https://example.invalid/velmora.wasm', {}));
 });
 
+test('every WebAssembly file of the package is WebAssembly 1.0, which every WeChat loads',
+  () => {
+    const files = filesEndingIn('.wasm');
+    assert.ok(files.length > 0);
+    for (const file of files) {
+      const run = spawnSync('wasm-opt', ['--mvp-features', path.join(ROOT, file), '-o', os.devNull],
+        {encoding: 'utf8'});
+      assert.equal(run.status, 0, `${file}: ${run.stderr}`);
+    }
+  });
+
 test('the worked example calculates on a tap, and nothing before it', async () => {
   const page = await program.open();
   typeWorkedRow(page);
@@ -89,6 +101,28 @@ test('the worked example calculates on a tap, and nothing before it', async () =
   assert.equal(page.shown('合计金额'), '600.0000');
   assert.equal(page.shown('材积 第2行'), '');
 });
+
+test('a tap that began on a box or the button calculates nothing, whichever handler hears it',
+  async (t) => {
+    // WeChat lets a native input's taps through its catchtap: the window's handler may hear
+    // them. [what the tap began on, its target, the total amount after it]
+    const rows = [
+      ['a length box', {id: 'c0', dataset: {cell: 0}}, ''],
+      ['the total amount', {id: 'c57', dataset: {cell: 57}}, ''],
+      ['the button', {id: 'Command1', dataset: {}}, ''],
+      ['a label', {id: '', dataset: {}}, '600.0000'],
+    ];
+    for (const [what, target, total] of rows) {
+      await t.test(what, async () => {
+        const page = await program.open();
+        typeWorkedRow(page);
+        const window = {id: 'Form1', dataset: {}};
+        page.component.instance.onEvent({type: 'tap', target, currentTarget: window, detail: {}});
+        assert.equal(page.shown('合计金额'), total);
+        assert.equal(page.shown(name('长', 1)), '4', 'nothing is cleared');
+      });
+    }
+  });
 
 test('a tap on the background or a label calculates; on a box or the button it does not',
   async (t) => {
@@ -208,33 +242,106 @@ test('a finger held on a box shows its whole number; a touch elsewhere puts it a
     assert.equal(tip(), undefined);
   });
 
-test('a paste past a cell\'s length keeps its first 1,000 characters, as the box shows',
-  async () => {
-    const page = await program.open();
-    page.type(name('长', 3), '7'.repeat(1500));
-    assert.equal(page.shown(name('长', 3)), '7'.repeat(1000));
-    assert.equal(page.box(name('长', 3)).data.maxlength, 1000);
+test('the box being typed in is never sent its own text; the page\'s data catches up',
+  async (t) => {
+    await t.test('five quick keys send nothing', async () => {
+      const page = await program.open();
+      const box = page.box(name('长', 1));
+      page.setDataCalls.length = 0;
+      for (const text of ['1', '12', '123', '1234', '12345']) page.input(box, text);
+      assert.deepEqual(page.setDataCalls, []);
+      assert.equal(page.shown(name('长', 1)), '12345');
+    });
+    await t.test('a result equal to the text last shown shows again', async () => {
+      const page = await program.open();
+      typeWorkedRow(page);
+      page.tap('#Form1');
+      page.type('材积 第1行', '5');
+      page.tap('#Form1');
+      assert.equal(page.shown('材积 第1行'), '0.4000');
+    });
+    await t.test('a clear right after typing empties the box', async () => {
+      const page = await program.open();
+      page.type(name('长', 1), '4');
+      page.tap('#Command1');
+      assert.equal(page.shown(name('长', 1)), '');
+    });
+    await t.test('a box left sends its text once, every character of it', async () => {
+      const page = await program.open();
+      for (const text of ['1\u00002', '\u0000', '12\u0000', '3😀4', '长 4,5']) {
+        page.type(name('长', 2), text);
+        page.setDataCalls.length = 0;
+        page.type(name('长', 3), '');
+        const sent = page.setDataCalls.filter((data) => 'v1' in data).map((data) => data.v1);
+        assert.deepEqual(sent, [text], JSON.stringify(text));
+      }
+    });
   });
 
-test('a box keeps every character typed, a NUL and one past U+FFFF too', async () => {
-  const page = await program.open();
-  for (const text of ['1\u00002', '\u0000', '12\u0000', '3😀4', '长 4,5']) {
-    page.type(name('长', 2), text);
-    assert.equal(page.shown(name('长', 2)), text, JSON.stringify(text));
+test('where the cell keeps less than was typed, the box shows what it kept', async (t) => {
+  // [what, the box, what is typed, what the cell keeps]
+  const rows = [
+    ['a paste past a cell\'s 1,000 characters', name('长', 3), '7'.repeat(1500), '7'.repeat(1000)],
+    ['a first 0 in a result, which shows nothing', '材积 第2行', '0', ''],
+  ];
+  for (const [what, box, typed, kept] of rows) {
+    await t.test(what, async () => {
+      const page = await program.open();
+      page.type(box, typed);
+      assert.equal(page.shown(box), kept);
+      assert.equal(page.box(box).data.maxlength, 1000);
+    });
   }
 });
 
-test('each event sends the page one setData with only what changed', async () => {
+test('each event sends the page at most one setData, with only what changed', async () => {
   const page = await program.open();
-  page.setDataCalls.length = 0;
-  page.trigger(page.box(name('长', 1)), 'input', {value: '4'});
-  assert.deepEqual(page.setDataCalls, [{v0: '4'}]);
   typeWorkedRow(page);
   page.setDataCalls.length = 0;
   page.tap('#Form1');
-  assert.equal(page.setDataCalls.length, 1);
-  assert.deepEqual(Object.keys(page.setDataCalls[0]).sort(), ['v32', 'v48', 'v56', 'v57']);
+  // The price box, still being typed in when the tap came, catches up before the pass.
+  assert.deepEqual(page.setDataCalls.map((data) => Object.keys(data).sort()),
+    [['v40'], ['v32', 'v48', 'v56', 'v57']]);
 });
+
+test('where WeChat cannot run the program, the page says so once and keeps what is typed',
+  async (t) => {
+    const rows = [
+      ['a WeChat without WXWebAssembly', false, false],
+      ['a phone that refuses the program\'s file', true, true],
+    ];
+    for (const [what, webAssembly, refusing] of rows) {
+      await t.test(what, async () => {
+        program.refusing = refusing;
+        const before = program.modals.length;
+        const page = await program.open(false, webAssembly);
+        for (let i = 0; i < 500 && program.modals.length === before; ++i) {
+          await new Promise((resolve) => setTimeout(resolve, 10));
+        }
+        program.refusing = false;
+        typeWorkedRow(page);
+        page.tap('#Form1');
+        const modals = program.modals.slice(before);
+        assert.equal(modals.length, 1);
+        assert.match(modals[0].content, /请升级微信/);
+        assert.equal(modals[0].showCancel, false);
+        assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 1))), WORKED_ROW);
+        assert.equal(page.shown('合计金额'), '');
+      });
+    }
+  });
+
+test('a forward carries the caption, the page and the package\'s picture, nothing typed',
+  async () => {
+    const page = await program.open();
+    typeWorkedRow(page);
+    page.tap('#Form1');
+    const share = page.component.instance.onShareAppMessage({from: 'menu'});
+    assert.deepEqual(share, {title: 'Velmora', path: '/pages/index/index', imageUrl: '/share.png'});
+    // WeChat draws the picture at 5:4: a PNG's width and height follow its signature.
+    const png = fs.readFileSync(path.join(ROOT, share.imageUrl));
+    assert.equal(png.readUInt32BE(16) * 4, png.readUInt32BE(20) * 5);
+  });
 
 test('the boxes: named as on the desktop, a decimal keypad, in the design\'s Tab order',
   async () => {
@@ -258,7 +365,7 @@ test('the same texts as the desktop over 2,000 random sheets', async () => {
     sheet.forEach((text, i) => {
       // As a user does, only the boxes whose text changes.
       const box = boxes[name(INPUTS[i % 5], Math.floor(i / 5) + 1)];
-      if (box.data.value !== text) page.trigger(box, 'input', {value: text});
+      if (box.data.value !== text) page.input(box, text);
     });
     const modals = program.modals.length;
     page.tap('#Form1');

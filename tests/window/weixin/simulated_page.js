@@ -47,12 +47,15 @@ class MiniProgram {
   constructor(root) {
     this.root = path.resolve(root);
     this.modals = [];
-    // The program's file waits while `holding` is set, as on a slow phone.
+    // The program's file waits while `holding` is set, as on a slow phone; with `refusing`
+    // set the phone refuses it, as iOS has refused modules other phones load.
     this.holding = null;
-    global.WXWebAssembly = {
+    this.refusing = false;
+    this.webAssembly = {
       instantiate: (file, imports) => this.instantiate(file, imports),
       Memory: wasm.Memory, Table: wasm.Table, Global: wasm.Global,
     };
+    global.WXWebAssembly = this.webAssembly;
     Object.assign(global.wx, {showModal: (options) => this.modals.push(options)});
     this.template = this.compiledTemplate();
     let options = null;
@@ -60,6 +63,15 @@ class MiniProgram {
     global.Component = (definition) => (options = definition);
     require(path.join(this.root, 'pages/index/index.js'));
     global.Component = simulated;
+    // WeChat's input shows the text its input handler returns in place of what was typed.
+    const onEvent = options.methods.onEvent;
+    options.methods.onEvent = function (event) {
+      const reply = onEvent.call(this, event);
+      if (event.type === 'input' && typeof reply === 'string') {
+        this.selectComponent(`#${event.currentTarget.id}`).setData({value: reply});
+      }
+      return reply;
+    };
     this.id = simulate.load({id: 'velmora-index', tagName: 'velmora-index', template: this.template,
       usingComponents: {}, ...options});
   }
@@ -82,11 +94,18 @@ class MiniProgram {
       throw new Error(`no ${file} in the package`);
     }
     if (this.holding) await this.holding;
+    if (this.refusing) throw new wasm.CompileError('invalid wasm file');
     return wasm.instantiate(fs.readFileSync(inside), imports);
   }
 
-  /** A new page, once its program runs (unless `started` is false). */
-  async open(started = true) {
+  /** A new page, once its program runs (unless `started` is false). Where `webAssembly` is
+   * false, the phone's WeChat has no WXWebAssembly, as before base library 2.13.0. */
+  async open(started = true, webAssembly = true) {
+    if (webAssembly) {
+      global.WXWebAssembly = this.webAssembly;
+    } else {
+      delete global.WXWebAssembly;
+    }
     const page = new Page(simulate.render(this.id), this);
     page.component.attach(document.body);
     if (started) await page.started();
@@ -138,12 +157,24 @@ class Page {
     }));
   }
 
-  // Taps the box (which takes the focus) and types `text` over whatever it held.
+  // Taps the box, which takes the focus from the box that had it, and types `text` over
+  // whatever it held.
   type(name, text) {
     const box = this.box(name);
     this.trigger(box, 'touchstart');
     this.trigger(box, 'tap');
+    if (this.focused && this.focused !== box) {
+      this.trigger(this.focused, 'blur', {value: this.focused.data.value});
+    }
+    this.focused = box;
     this.trigger(box, 'focus', {value: box.data.value});
+    this.input(box, text);
+  }
+
+  // The box being typed in now holds `text`: its view shows it before the page hears of it,
+  // in its input event.
+  input(box, text) {
+    box.setData({value: text});
     this.trigger(box, 'input', {value: text, cursor: text.length});
   }
 
