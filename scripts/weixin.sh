@@ -3,8 +3,9 @@
 # Installs what is missing and builds the WeChat mini program into build/weixin/: a complete
 # project that WeChat's developer tools import as it stands (project.config.json, app.json,
 # app.js, the calculator's page with its texts, the forward's picture, and the program:
-# velmora.js with velmora.wasm, built with Emscripten). Writes the same files as build/velmora-<version>-weixin.zip, and prints the
-# folder's path last. VELMORA_WEIXIN_APPID puts the owner's AppID in place of the tourist one.
+# velmora.js with velmora.wasm, built with Emscripten). Writes the same files as
+# build/velmora-<version>-weixin.zip, and prints the folder's path last. VELMORA_WEIXIN_APPID
+# puts the owner's AppID in place of the tourist one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 version=$(scripts/emscripten-build.sh weixin)
