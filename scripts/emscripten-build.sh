@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Installs what is missing and builds a WebAssembly program with Debian's Emscripten by the
-# CMake preset PRESET ("web" or "weixin"); prints the project's version.
+# CMake preset PRESET ("web" or "weixin"), and the page writer that writes its page from the
+# design, a tool of this machine: the one VELMORA_PAGE_WRITER names (the Linux build's, in
+# the test command), else one CMake builds in build/page-writer. Prints the project's version
+# and then the page writer's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=$1
@@ -11,3 +14,10 @@ export NODE_PATH=/usr/share/nodejs
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset" --parallel "$(nproc)" >&2
 sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "build/$preset-build/CMakeCache.txt"
+if [[ -z ${VELMORA_PAGE_WRITER:-} ]]; then
+  cmake -B build/page-writer -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON -DVELMORA_WINDOW=OFF \
+    -DVELMORA_BUILD_TESTS=OFF -DVELMORA_BUILD_BENCHMARKS=OFF >/dev/null
+  cmake --build build/page-writer --target velmora_page_writer --parallel "$(nproc)" >&2
+  VELMORA_PAGE_WRITER=build/page-writer/src/window/velmora_page_writer
+fi
+realpath "$VELMORA_PAGE_WRITER"

@@ -6,13 +6,14 @@
 # build/web/velmora-<version>-web.zip. Prints the folder's path.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=$(scripts/emscripten-build.sh web)
+built=$(scripts/emscripten-build.sh web)
+version=${built%%$'\n'*}
+page_writer=${built#*$'\n'}
 out=build/web
 rm -rf "$out"
 mkdir -p "$out"
 # The stylesheet and the form's markup, from the same design, written on this machine: the
 # page shows its boxes and takes keys before the program has arrived.
-page_writer=$(scripts/page-writer.sh)
 "$page_writer" --style >build/web-style.css
 "$page_writer" --form >build/web-form.html
 # The program and its WebAssembly go into the page itself: one request on a first visit,

@@ -8,7 +8,9 @@
 # puts the owner's AppID in place of the tourist one.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-version=$(scripts/emscripten-build.sh weixin)
+built=$(scripts/emscripten-build.sh weixin)
+version=${built%%$'\n'*}
+page_writer=${built#*$'\n'}
 out=build/weixin
 rm -rf "$out"
 mkdir -p "$out/pages/index"
@@ -17,7 +19,6 @@ cp weixin/pages/index/index.js weixin/pages/index/index.json "$out/pages/index"/
 sed "s/@APPID@/${VELMORA_WEIXIN_APPID:-touristappid}/" weixin/project.config.json \
   >"$out/project.config.json"
 # The page and app.json, written from the same design as every other front-end.
-page_writer=$(scripts/page-writer.sh)
 "$page_writer" --app-json >"$out/app.json"
 "$page_writer" --wxml >"$out/pages/index/index.wxml"
 "$page_writer" --wxss >"$out/pages/index/index.wxss"
