@@ -86,6 +86,13 @@ std::size_t CellIndex(CellId id) {
              : kFirstTotal + column - static_cast<std::size_t>(Column::Text8);
 }
 
+std::optional<CellId> CellAt(int index) {
+  constexpr int kFirstTotal = kCellCount - 2;
+  if (index < 0 || index >= kCellCount) return std::nullopt;
+  if (index >= kFirstTotal) return CellId{index == kFirstTotal ? Column::Text8 : Column::Text9};
+  return CellId{static_cast<Column>(index / kRowCount), index % kRowCount};
+}
+
 const std::string& CellSheet::GetText(CellId id) const { return texts_[CellIndex(id)]; }
 
 void CellSheet::SetText(CellId id, std::string_view text) {

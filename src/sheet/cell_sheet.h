@@ -5,6 +5,7 @@
 #include <array>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -47,6 +48,8 @@ int RowCountOf(Column column);
 // The cell's place among the 58, from 0 (Text1 row 0) column by column to 57 (Text9).
 // Throws std::out_of_range naming the cell when `id` names none.
 std::size_t CellIndex(CellId id);
+// The cell at `index` among the 58 (CellIndex's reverse), or none where no cell is there.
+std::optional<CellId> CellAt(int index);
 
 // The 58 cell texts (UTF-8), their change notifications and the blanking rules that empty
 // a result cell showing zero or a negative value. Every rule runs synchronously inside the

@@ -13,6 +13,11 @@ inline constexpr std::string_view kOverflowMessage =
     "数字太大，超出了能计算的范围，计算已停止。\n"
     "您输入的数据都保留着，请检查各行的长、宽、厚、件数和单价，改正后再点击页面计算。";
 
+// Where Windows will not make the window.
+inline constexpr std::string_view kWindowFailedMessage =
+    "无法打开计算器窗口，Windows 拒绝了创建窗口的请求。\n"
+    "请关闭一些程序后再试；如果仍然不行，请重新启动电脑。";
+
 // The mini program's, where WeChat cannot run the calculator: a base library before
 // WXWebAssembly, or a phone that refuses the program's file.
 inline constexpr std::string_view kCannotRunMessage =

@@ -180,6 +180,22 @@ TEST(CellSheet, EveryListenerIsTold) {
   EXPECT_EQ(second, 2);
 }
 
+TEST(CellAt, FindsEveryCellAtItsIndexAndNoneOutside) {
+  for (int index = -1; index <= kCellCount; ++index) {
+    SCOPED_TRACE(index);
+    const std::optional<CellId> cell = CellAt(index);
+    if (index < 0 || index == kCellCount) {
+      EXPECT_FALSE(cell.has_value());
+    } else {
+      ASSERT_TRUE(cell.has_value());
+      EXPECT_EQ(CellIndex(*cell), static_cast<std::size_t>(index));
+    }
+  }
+  EXPECT_EQ(CellAt(0), (CellId{Column::Text1, 0}));
+  EXPECT_EQ(CellAt(55), (CellId{Column::Text7, 7}));
+  EXPECT_EQ(CellAt(57), (CellId{Column::Text9}));
+}
+
 TEST(CellSheet, NamesTheCellThatDoesNotExist) {
   struct Case {
     CellId cell;

@@ -16,19 +16,15 @@ int IndexOf(CellId cell) { return static_cast<int>(sheet::CellIndex(cell)); }
 }  // namespace
 
 Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
-  for (const CellId cell : layout::TabOrder()) cells_[sheet::CellIndex(cell)] = cell;
   page::BindForm();
   sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
   // The page takes keys before its program runs: what was typed meanwhile is kept.
-  for (const CellId cell : cells_) {
+  for (const CellId cell : layout::TabOrder()) {
     if (!page::BoxText(IndexOf(cell)).empty()) OnBoxEdited(cell);
   }
 }
 
-std::optional<CellId> Form1::CellOf(int element) const {
-  if (element < 0 || element >= sheet::kCellCount) return std::nullopt;
-  return cells_[static_cast<std::size_t>(element)];
-}
+std::optional<CellId> Form1::CellOf(int element) const { return sheet::CellAt(element); }
 
 bool Form1::ShowsWholeTextOf(int element) const {
   return tip_cell_ && CellOf(element) == tip_cell_;
@@ -60,7 +56,7 @@ void Form1::FitText(CellId cell) {
 }
 
 void Form1::FitAllTexts() {
-  for (const CellId cell : cells_) FitText(cell);
+  for (const CellId cell : layout::TabOrder()) FitText(cell);
 }
 
 void Form1::ShowWholeText(CellId cell) {

@@ -2,7 +2,6 @@
 #ifndef VELMORA_WINDOW_WEB_FORM1_H_
 #define VELMORA_WINDOW_WEB_FORM1_H_
 
-#include <array>
 #include <optional>
 
 #include "sheet/cell_sheet.h"
@@ -39,7 +38,6 @@ class Form1 {
   void ShowSheetText(sheet::CellId cell);
 
   sheet::CellSheet& sheet_;
-  std::array<sheet::CellId, sheet::kCellCount> cells_{};  // by the cell's index
   std::optional<sheet::CellId> tip_cell_;                 // whose text the tip shows
 };
 

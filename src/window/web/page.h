@@ -20,7 +20,7 @@ enum Target : int {
 void BindForm();
 
 // Listens to the page for each event type in `types` (separated by blanks), in that order;
-// the program hears an event as the type's place in the list (HandleEvent in event_loop).
+// the program hears an event as the type's place in the list (velmora_handle_event in event_loop).
 void Listen(std::string_view types);
 // Hands the presses and clicks the page kept before the program ran to the program, in
 // their order, as Listen's events.
@@ -58,8 +58,8 @@ double BoxTextWidth(int cell, int pixels);
 bool ShowWholeText(int cell);
 void HideWholeText();
 
-// After `milliseconds`, the program hears a long press on the box (HandleLongPress in
-// event_loop), unless CancelLongPress comes first.
+// After `milliseconds`, the program hears a long press on the box (velmora_handle_long_press
+// in event_loop), unless CancelLongPress comes first.
 void StartLongPress(int cell, int milliseconds);
 void CancelLongPress();
 

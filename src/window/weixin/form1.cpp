@@ -20,7 +20,6 @@ int IndexOf(CellId cell) { return static_cast<int>(sheet::CellIndex(cell)); }
 }  // namespace
 
 Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
-  for (const CellId cell : layout::TabOrder()) cells_[sheet::CellIndex(cell)] = cell;
   sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
 }
 
@@ -29,13 +28,10 @@ void Form1::Show() {
   // A phone's page keeps its width: WeChat's pages turn with the phone only where the
   // package asks, and this one does not.
   window_width_ = page::WindowWidth();
-  for (const CellId cell : cells_) ShowSheetText(cell);
+  for (const CellId cell : layout::TabOrder()) ShowSheetText(cell);
 }
 
-std::optional<CellId> Form1::CellOf(int element) const {
-  if (element < 0 || element >= sheet::kCellCount) return std::nullopt;
-  return cells_[static_cast<std::size_t>(element)];
-}
+std::optional<CellId> Form1::CellOf(int element) const { return sheet::CellAt(element); }
 
 void Form1::OnBoxEdited(CellId cell, const std::string& text) {
   edited_ = cell;
@@ -127,7 +123,7 @@ void Form1::SendTypedText(CellId cell) {
 
 void Form1::BringDataLevel() {
   if (typed_ahead_.none()) return;
-  for (const CellId cell : cells_) SendTypedText(cell);
+  for (const CellId cell : layout::TabOrder()) SendTypedText(cell);
   Update();
 }
 

@@ -2,7 +2,6 @@
 #ifndef VELMORA_WINDOW_WEIXIN_FORM1_H_
 #define VELMORA_WINDOW_WEIXIN_FORM1_H_
 
-#include <array>
 #include <bitset>
 #include <optional>
 #include <string>
@@ -62,7 +61,6 @@ class Form1 {
   void FitText(sheet::CellId cell);
 
   sheet::CellSheet& sheet_;
-  std::array<sheet::CellId, sheet::kCellCount> cells_{};  // by the cell's index
   bool shown_ = false;
   double window_width_ = 0;  // in pixels
   std::optional<sheet::CellId> focused_;

@@ -38,7 +38,6 @@ class EventLoop {
   void Form_QueryUnload();
 
   const std::string& LastTextBoxName() const { return focus_rule_.LastTextBoxName(); }
-  bool Ended() const { return ended_; }
 
  private:
   int FocusSelectLoop();

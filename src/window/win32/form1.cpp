@@ -5,6 +5,8 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "window/text_fit.h"
 #include "window/win32/cell_box.h"
@@ -79,7 +81,7 @@ LRESULT CALLBACK Command1Proc(HWND button, UINT message, WPARAM wparam, LPARAM l
   return DefSubclassProc(button, message, wparam, lparam);
 }
 
-void RegisterClassOnce(WNDPROC window_proc) {
+bool RegisterClassOnce(WNDPROC window_proc) {
   static const bool registered = [window_proc] {
     const HINSTANCE instance = GetModuleHandleW(nullptr);
     WNDCLASSEXW window_class{};
@@ -98,16 +100,24 @@ void RegisterClassOnce(WNDPROC window_proc) {
     InitCommonControlsEx(&controls);
     return RegisterClassExW(&window_class) != 0;
   }();
-  (void)registered;
+  return registered;
+}
+
+// Names the call that failed and Windows' error code for it.
+[[noreturn]] void ThrowLastError(const char* call) {
+  throw std::runtime_error(std::string(call) + " failed: " + std::to_string(GetLastError()));
 }
 
 }  // namespace
 
 Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet), self_(std::make_shared<Form1*>(this)) {
-  RegisterClassOnce(&Form1::WindowProc);
-  CreateWindowExW(0, kClassName, Widen(layout::kFormCaption).c_str(), kStyle, CW_USEDEFAULT,
-                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
-                  GetModuleHandleW(nullptr), this);
+  // Without the window its controls would become windows of their own: nothing is made.
+  if (!RegisterClassOnce(&Form1::WindowProc)) ThrowLastError("RegisterClassExW");
+  if (CreateWindowExW(0, kClassName, Widen(layout::kFormCaption).c_str(), kStyle, CW_USEDEFAULT,
+                      CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, nullptr, nullptr,
+                      GetModuleHandleW(nullptr), this) == nullptr) {
+    ThrowLastError("CreateWindowExW");
+  }
   dpi_ = WindowDpi(window_);
   CreateControls();
   CreateTooltip();
@@ -139,9 +149,7 @@ HWND Form1::Label(std::string_view name, int index) const {
 
 std::optional<CellId> Form1::CellOf(HWND control) const {
   if (control == nullptr || GetParent(control) != window_) return std::nullopt;
-  const int index = GetDlgCtrlID(control) - kFirstBoxId;
-  if (index < 0 || index >= sheet::kCellCount) return std::nullopt;
-  return cells_[static_cast<std::size_t>(index)];
+  return sheet::CellAt(GetDlgCtrlID(control) - kFirstBoxId);
 }
 
 void Form1::CreateControls() {
@@ -150,7 +158,6 @@ void Form1::CreateControls() {
     const std::size_t index = sheet::CellIndex(cell);
     const HWND box = CreateCellBox(window_, kFirstBoxId + static_cast<int>(index));
     boxes_[index] = box;
-    cells_[index] = cell;
     accessible_names_.Name(box, layout::AccessibleName(cell));
   }
   const auto& button = layout::kCommand1;

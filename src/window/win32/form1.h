@@ -35,7 +35,8 @@ class Form1 {
   };
 
   // Binds to `sheet`, which must outlive the window. The window is made hidden, at its
-  // size for the DPI of the place Windows gives it.
+  // size for the DPI of the place Windows gives it. Throws std::runtime_error, naming the
+  // call, where Windows will not make it.
   explicit Form1(sheet::CellSheet& sheet);
   ~Form1();
   Form1(const Form1&) = delete;
@@ -82,7 +83,6 @@ class Form1 {
   Events events_;
   HWND window_ = nullptr;
   std::array<HWND, sheet::kCellCount> boxes_{};
-  std::array<sheet::CellId, sheet::kCellCount> cells_{};  // by the cell's index, as boxes_
   std::array<HWND, layout::kLabels.size()> labels_{};
   HWND command1_ = nullptr;
   HWND tooltip_ = nullptr;

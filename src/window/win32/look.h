@@ -19,7 +19,6 @@ class Look {
   // Reads the high-contrast setting again.
   void Refresh();
 
-  bool HighContrast() const { return high_contrast_; }
   HBRUSH FormBrush() const;
   // Colours `dc` for a box and returns its background brush.
   HBRUSH PaintBox(HDC dc) const;

@@ -306,9 +306,10 @@ void EventLoopTest::FocusRuleSelectsOnArrivalInAnotherColumn() {
     return;
   }
   QCOMPARE(box->selectedText(), selected);
-  // Typing replaces the whole text where it was selected.
+  // Typing replaces the whole text where it was selected, and goes in at the caret where not.
+  const QString unselected = QString(box->text()).insert(box->cursorPosition(), "15");
   QTest::keyClicks(box, "15");
-  QCOMPARE(box->text(), selected.isEmpty() ? box->text() : QString("15"));
+  QCOMPARE(box->text(), selected.isEmpty() ? unselected : QString("15"));
 }
 
 // Keys that arrive in one batch with the Tabs between them, as a fast typist or a barcode
