@@ -86,7 +86,7 @@ int OverflowPoint(const Texts& before, const sheet::CellSheet& after) {
 class Session {
  public:
   Session() {
-    cells_.AddChangeListener([this](CellId id) {
+    subscription_ = cells_.AddChangeListener([this](CellId id) {
       std::string& seen = shadow_[sheet::CellIndex(id)];
       if (seen == cells_.GetText(id)) Fail("told of a change that changed nothing");
       seen = cells_.GetText(id);
@@ -191,6 +191,7 @@ class Session {
 
   sheet::CellSheet cells_;
   Texts shadow_;
+  sheet::CellSheet::Subscription subscription_;
 };
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace sheet {
 namespace {
@@ -102,7 +103,12 @@ void CellSheet::SetText(CellId id, std::string_view text) {
   cell.assign(text);
   // Listeners added while this change is told hear only later changes.
   const std::size_t listener_count = listeners_.size();
-  for (std::size_t i = 0; i < listener_count; ++i) listeners_[i](id);
+  ++changes_being_told_;
+  for (std::size_t i = 0; i < listener_count; ++i) {
+    // A copy: the listener may end its own subscription while it is told.
+    if (const ChangeListener told = listeners_[i].told) told(id);
+  }
+  --changes_being_told_;
   if (const auto threshold = ThresholdOf(id.column)) BlankBelow(id.column, *threshold);
 }
 
@@ -124,8 +130,34 @@ void CellSheet::ClearAll() {
   }
 }
 
-void CellSheet::AddChangeListener(ChangeListener listener) {
-  listeners_.push_back(std::move(listener));
+CellSheet::Subscription CellSheet::AddChangeListener(ChangeListener listener) {
+  listeners_.push_back({++last_listener_id_, std::move(listener)});
+  return {this, last_listener_id_};
+}
+
+void CellSheet::RemoveListener(std::uint64_t id) {
+  for (Listener& listener : listeners_) {
+    if (listener.id == id) listener.told = nullptr;
+  }
+  if (changes_being_told_ == 0) {
+    std::erase_if(listeners_, [](const Listener& listener) { return !listener.told; });
+  }
+}
+
+CellSheet::Subscription::Subscription(Subscription&& other) noexcept
+    : sheet_(std::exchange(other.sheet_, nullptr)), id_(other.id_) {}
+
+CellSheet::Subscription& CellSheet::Subscription::operator=(Subscription&& other) noexcept {
+  if (this != &other) {
+    Reset();
+    sheet_ = std::exchange(other.sheet_, nullptr);
+    id_ = other.id_;
+  }
+  return *this;
+}
+
+void CellSheet::Subscription::Reset() {
+  if (sheet_ != nullptr) std::exchange(sheet_, nullptr)->RemoveListener(id_);
 }
 
 }  // namespace sheet

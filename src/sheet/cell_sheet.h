@@ -3,6 +3,7 @@
 #define VELMORA_SHEET_CELL_SHEET_H_
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -60,6 +61,23 @@ class CellSheet {
   // it reads the current text with GetText.
   using ChangeListener = std::function<void(CellId)>;
 
+  // Keeps a listener on the sheet; it hears nothing more once its subscription ends or is
+  // reset, even from within a change being told. The sheet must outlive it.
+  class Subscription {
+   public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept;
+    Subscription& operator=(Subscription&& other) noexcept;
+    ~Subscription() { Reset(); }
+    void Reset();
+
+   private:
+    friend class CellSheet;
+    Subscription(CellSheet* sheet, std::uint64_t id) : sheet_(sheet), id_(id) {}
+    CellSheet* sheet_ = nullptr;
+    std::uint64_t id_ = 0;
+  };
+
   CellSheet() = default;
   CellSheet(const CellSheet&) = delete;
   CellSheet& operator=(const CellSheet&) = delete;
@@ -75,14 +93,23 @@ class CellSheet {
   // Empties all 58 cells through SetText, so each changed cell notifies as usual.
   void ClearAll();
 
-  void AddChangeListener(ChangeListener listener);
+  [[nodiscard]] Subscription AddChangeListener(ChangeListener listener);
 
  private:
+  struct Listener {
+    std::uint64_t id;
+    ChangeListener told;  // empty once removed
+  };
+
   void BlankBelow(Column column, std::string_view threshold);
+  void RemoveListener(std::uint64_t id);
 
   std::array<std::string, kCellCount> texts_;
-  // A deque keeps each listener in place while a listener adds another during a change.
-  std::deque<ChangeListener> listeners_;
+  // A deque keeps each listener in place while a listener adds another during a change; one
+  // removed meanwhile is emptied in place, and goes with a removal outside any change.
+  std::deque<Listener> listeners_;
+  std::uint64_t last_listener_id_ = 0;
+  int changes_being_told_ = 0;
 };
 
 }  // namespace sheet

@@ -13,15 +13,17 @@ namespace {
 // Every notification with the text the cell held when it was told.
 class Recorder {
  public:
-  explicit Recorder(CellSheet& sheet) : sheet_(sheet) {
-    sheet.AddChangeListener([this](CellId id) { seen_.emplace_back(id, sheet_.GetText(id)); });
-  }
+  explicit Recorder(CellSheet& sheet)
+      : sheet_(sheet), subscription_(sheet.AddChangeListener([this](CellId id) {
+          seen_.emplace_back(id, sheet_.GetText(id));
+        })) {}
   const std::vector<std::pair<CellId, std::string>>& seen() const { return seen_; }
   void Clear() { seen_.clear(); }
 
  private:
   CellSheet& sheet_;
   std::vector<std::pair<CellId, std::string>> seen_;
+  CellSheet::Subscription subscription_;
 };
 
 TEST(SortsBefore, ComparesCharacterCodesOrdinally) {
@@ -173,11 +175,49 @@ TEST(CellSheet, EveryListenerIsTold) {
   CellSheet sheet;
   int first = 0;
   int second = 0;
-  sheet.AddChangeListener([&first](CellId) { ++first; });
-  sheet.AddChangeListener([&second](CellId) { ++second; });
+  const auto first_subscription = sheet.AddChangeListener([&first](CellId) { ++first; });
+  const auto second_subscription = sheet.AddChangeListener([&second](CellId) { ++second; });
   sheet.SetText({Column::Text7, 0}, "0.00");
   EXPECT_EQ(first, 2);
   EXPECT_EQ(second, 2);
+}
+
+// Two listeners; the first may end a subscription while it is told of the change.
+TEST(CellSheet, AListenerHearsNothingOnceItsSubscriptionEnds) {
+  const struct {
+    const char* name;
+    bool first_ends_second;  // while told of the first change
+    int first_heard, second_heard;
+  } cases[] = {
+      {"both kept", false, 3, 3},
+      {"the second's ended by the first, within the first change", true, 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CellSheet sheet;
+    int first = 0;
+    int second = 0;
+    CellSheet::Subscription second_subscription;
+    const auto first_subscription = sheet.AddChangeListener([&](CellId) {
+      if (++first == 1 && c.first_ends_second) second_subscription.Reset();
+    });
+    second_subscription = sheet.AddChangeListener([&second](CellId) { ++second; });
+    sheet.SetText({Column::Text1, 0}, "1");
+    sheet.SetText({Column::Text1, 0}, "2");
+    sheet.SetText({Column::Text1, 0}, "3");
+    EXPECT_EQ(first, c.first_heard);
+    EXPECT_EQ(second, c.second_heard);
+  }
+  // One moved keeps its listener; one that ends, wherever it was moved, removes it.
+  CellSheet sheet;
+  int heard = 0;
+  auto subscription = sheet.AddChangeListener([&heard](CellId) { ++heard; });
+  {
+    const CellSheet::Subscription moved = std::move(subscription);
+    sheet.SetText({Column::Text2, 0}, "1");
+  }
+  sheet.SetText({Column::Text2, 0}, "2");
+  EXPECT_EQ(heard, 1);
 }
 
 TEST(CellAt, FindsEveryCellAtItsIndexAndNoneOutside) {

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPointer>
 #include <QPushButton>
 
 #include "window/layout.h"
@@ -32,8 +31,8 @@ Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
   CreateButton();
   SetTabOrder();
 
-  sheet_.AddChangeListener([self = QPointer<Form1>(this)](CellId cell) {
-    if (self) self->Box(cell)->ShowSheetText(QString::fromStdString(self->sheet_.GetText(cell)));
+  subscription_ = sheet_.AddChangeListener([this](CellId cell) {
+    Box(cell)->ShowSheetText(QString::fromStdString(sheet_.GetText(cell)));
   });
   Box({Column::Text1, 0})->setFocus();
 }

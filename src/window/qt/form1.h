@@ -48,6 +48,8 @@ class Form1 : public QWidget {
   std::array<CellBox*, sheet::kCellCount> boxes_{};  // owned by the window, as its children
   QPushButton* command1_ = nullptr;
   bool background_pressed_ = false;
+  // Last, so the sheet stops telling the form before anything else of it goes.
+  sheet::CellSheet::Subscription subscription_;
 };
 
 }  // namespace window::qt

@@ -17,7 +17,7 @@ int IndexOf(CellId cell) { return static_cast<int>(sheet::CellIndex(cell)); }
 
 Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
   page::BindForm();
-  sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
+  subscription_ = sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
   // The page takes keys before its program runs: what was typed meanwhile is kept.
   for (const CellId cell : layout::TabOrder()) {
     if (!page::BoxText(IndexOf(cell)).empty()) OnBoxEdited(cell);

@@ -38,7 +38,9 @@ class Form1 {
   void ShowSheetText(sheet::CellId cell);
 
   sheet::CellSheet& sheet_;
-  std::optional<sheet::CellId> tip_cell_;                 // whose text the tip shows
+  std::optional<sheet::CellId> tip_cell_;  // whose text the tip shows
+  // Last, so the sheet stops telling the form before anything else of it goes.
+  sheet::CellSheet::Subscription subscription_;
 };
 
 }  // namespace window::web

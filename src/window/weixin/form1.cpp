@@ -20,7 +20,7 @@ int IndexOf(CellId cell) { return static_cast<int>(sheet::CellIndex(cell)); }
 }  // namespace
 
 Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
-  sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
+  subscription_ = sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
 }
 
 void Form1::Show() {

@@ -68,6 +68,8 @@ class Form1 {
   std::optional<sheet::CellId> edited_;  // while its edit becomes its cell's text
   // The boxes showing a typed text the page's data has yet to have, by the cell's index.
   std::bitset<sheet::kCellCount> typed_ahead_;
+  // Last, so the sheet stops telling the form before anything else of it goes.
+  sheet::CellSheet::Subscription subscription_;
 };
 
 }  // namespace window::weixin

@@ -110,7 +110,7 @@ bool RegisterClassOnce(WNDPROC window_proc) {
 
 }  // namespace
 
-Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet), self_(std::make_shared<Form1*>(this)) {
+Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
   // Without the window its controls would become windows of their own: nothing is made.
   if (!RegisterClassOnce(&Form1::WindowProc)) ThrowLastError("RegisterClassExW");
   if (CreateWindowExW(0, kClassName, Widen(layout::kFormCaption).c_str(), kStyle, CW_USEDEFAULT,
@@ -124,14 +124,11 @@ Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet), self_(std::make_shared<Fo
   LayOut();
   ResizeToClient(nullptr);
 
-  sheet_.AddChangeListener([self = self_](CellId cell) {
-    if (*self != nullptr) (*self)->ShowSheetText(cell);
-  });
+  subscription_ = sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
   SetFocus(Box({sheet::Column::Text1, 0}));
 }
 
 Form1::~Form1() {
-  *self_ = nullptr;
   if (window_ != nullptr) {
     SetWindowLongPtrW(window_, GWLP_USERDATA, 0);
     DestroyWindow(window_);

@@ -97,8 +97,8 @@ class Form1 {
   GdiObject<HFONT> message_font_;
   std::wstring tooltip_text_;
   AccessibleNames accessible_names_;
-  // Cleared when the window goes, so a sheet that outlives it no longer reaches it.
-  std::shared_ptr<Form1*> self_;
+  // Last, so the sheet stops telling the form before anything else of it goes.
+  sheet::CellSheet::Subscription subscription_;
 };
 
 }  // namespace window::win32

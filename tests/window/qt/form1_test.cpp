@@ -245,7 +245,7 @@ void Form1Test::TypingBecomesOneChangeOfTheCell() {
   sheet::CellSheet sheet;
   window::qt::Form1 form(sheet);
   int changes = 0;
-  sheet.AddChangeListener([&changes](sheet::CellId) { ++changes; });
+  const auto subscription = sheet.AddChangeListener([&changes](sheet::CellId) { ++changes; });
   auto* volume = form.Box({Column::Text5, 2});
   QTest::keyClicks(volume, "5");
   QCOMPARE(sheet.GetText({Column::Text5, 2}), "5");
