@@ -17,6 +17,8 @@
 namespace window::qt {
 namespace {
 
+ArrivalClick::Point ToPoint(QPointF point) { return {point.x(), point.y()}; }
+
 // QLineEdit keeps this many pixels free on each side inside its contents rectangle.
 constexpr int kInnerMargin = 2;
 
@@ -97,30 +99,29 @@ void CellBox::SelectWholeText() {
 
 void CellBox::SelectOnArrival() {
   if (arrived_by_click_ && (QGuiApplication::mouseButtons() & Qt::LeftButton)) {
-    select_when_click_ends_ = true;
+    arrival_.Arrived(ToPoint(press_position_));
     return;
   }
   SelectWholeText();
 }
 
 void CellBox::mousePressEvent(QMouseEvent* event) {
-  press_position_ = event->position().toPoint();
+  press_position_ = event->position();
+  // Qt may give the focus before it delivers the press that brought it.
+  if (arrival_.Waiting()) arrival_.Arrived(ToPoint(press_position_));
   QLineEdit::mousePressEvent(event);
 }
 
 void CellBox::mouseReleaseEvent(QMouseEvent* event) {
   QLineEdit::mouseReleaseEvent(event);
-  if (!select_when_click_ends_ || event->button() != Qt::LeftButton) return;
-  select_when_click_ends_ = false;
-  // Hands move a pixel or two while clicking; only a longer move is a drag.
-  if ((event->position().toPoint() - press_position_).manhattanLength() <
-      QApplication::startDragDistance()) {
+  if (event->button() != Qt::LeftButton) return;
+  if (arrival_.Released(ToPoint(event->position()), QApplication::startDragDistance())) {
     SelectWholeText();
   }
 }
 
 void CellBox::focusOutEvent(QFocusEvent* event) {
-  select_when_click_ends_ = false;
+  arrival_.Forget();
   QLineEdit::focusOutEvent(event);
   FitText();
 }

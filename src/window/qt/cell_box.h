@@ -5,6 +5,7 @@
 #include <QLineEdit>
 
 #include "sheet/cell_sheet.h"
+#include "window/arrival_click.h"
 
 namespace window::qt {
 
@@ -45,8 +46,8 @@ class CellBox : public QLineEdit {
   const sheet::CellId cell_;
   QFont normal_font_;
   bool arrived_by_click_ = false;
-  bool select_when_click_ends_ = false;
-  QPoint press_position_;
+  ArrivalClick arrival_;
+  QPointF press_position_;
 };
 
 }  // namespace window::qt

@@ -3,7 +3,6 @@
 
 #include <emscripten/emscripten.h>
 
-#include <cmath>
 #include <string_view>
 
 #include "sheet/calculate.h"
@@ -16,8 +15,6 @@
 namespace window::web {
 namespace {
 
-// Browsers tell no drag distance of their own: Windows' default, 4 pixels either way.
-constexpr double kDragDistance = 4;
 // How long a finger rests on a box before it counts as a long press: Android's default.
 constexpr int kLongPressMilliseconds = 500;
 
@@ -162,7 +159,7 @@ void EventLoop::OnFocusIn(int target) {
   // A press that brought the focus still holds the mouse, and would place the caret and
   // drag the selection: select once the click ends.
   if (cell == pressed_box_) {
-    select_when_click_ends_ = true;
+    arrival_.Arrived(press_);
     return;
   }
   page::SelectWholeText(target);
@@ -171,22 +168,16 @@ void EventLoop::OnFocusIn(int target) {
 void EventLoop::OnMouseDown(int target) {
   // The press that follows a long press on the box keeps its number shown.
   if (!form_.ShowsWholeTextOf(target)) form_.HideWholeText();
-  select_when_click_ends_ = false;
+  arrival_.Forget();
   pressed_box_ = form_.CellOf(target);
   press_on_background_ = target == page::kBackground;
-  press_x_ = page::EventX();
-  press_y_ = page::EventY();
+  press_ = {page::EventX(), page::EventY()};
 }
 
 void EventLoop::OnMouseUp() {
   const auto box = pressed_box_;
   pressed_box_.reset();
-  if (!select_when_click_ends_ || !box) return;
-  select_when_click_ends_ = false;
-  // Hands move a pixel or two while clicking; only a longer move is a drag, which keeps
-  // what it selected.
-  if (std::abs(page::EventX() - press_x_) <= kDragDistance &&
-      std::abs(page::EventY() - press_y_) <= kDragDistance) {
+  if (arrival_.Released({page::EventX(), page::EventY()}, kDefaultDragPixels) && box) {
     page::SelectWholeText(static_cast<int>(sheet::CellIndex(*box)));
   }
 }
@@ -194,8 +185,8 @@ void EventLoop::OnMouseUp() {
 void EventLoop::OnContextMenu(int target) {
   const auto cell = form_.CellOf(target);
   // The menu (paste) acts on the arrival's selection; a long press also shows the number.
-  if (select_when_click_ends_ && cell && cell == pressed_box_) {
-    select_when_click_ends_ = false;
+  if (arrival_.Waiting() && cell && cell == pressed_box_) {
+    arrival_.Forget();
     page::SelectWholeText(target);
   }
   if (cell) form_.ShowWholeText(*cell);

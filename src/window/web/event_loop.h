@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "sheet/cell_sheet.h"
+#include "window/arrival_click.h"
 #include "window/focus_rule.h"
 
 namespace window::web {
@@ -52,14 +53,13 @@ class EventLoop {
   FocusRule focus_rule_;
   // The box a press is in, and where it began, while the mouse button is down.
   std::optional<sheet::CellId> pressed_box_;
-  double press_x_ = 0;
-  double press_y_ = 0;
+  ArrivalClick::Point press_;
   // Whether the last press began on the background. One that began in a box and ended
   // elsewhere selects text: the click the browser then gives their common parent is no
   // calculation.
   bool press_on_background_ = true;
-  // Whether the box pressed is to be selected once the click ends.
-  bool select_when_click_ends_ = false;
+  // The box pressed, when it is to be selected once the click ends.
+  ArrivalClick arrival_;
   // While the events kept before the program ran are handled, and whether a tap among
   // them asks for the one calculation that follows.
   bool replaying_ = false;

@@ -4,7 +4,6 @@
 #include <windows.h>
 #include <windowsx.h>
 
-#include <cstdlib>
 #include <utility>
 
 #include "sheet/calculate.h"
@@ -25,6 +24,10 @@ void SelectWholeText(HWND box) {
 }
 
 // Where on the screen the pointer was when the last message taken was sent.
+ArrivalClick::Point ToPoint(POINT point) {
+  return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
 POINT MessagePointer() {
   const DWORD position = GetMessagePos();
   return {GET_X_LPARAM(position), GET_Y_LPARAM(position)};
@@ -91,7 +94,7 @@ void EventLoop::ApplyFocusRule(POINT pointer) {
   // the selection's end: select once the click ends.
   if (GetCapture() == focus) {
     clicked_box_ = focus;
-    press_ = pointer;
+    arrival_.Arrived(ToPoint(pointer));
     return;
   }
   SelectWholeText(focus);
@@ -100,13 +103,8 @@ void EventLoop::ApplyFocusRule(POINT pointer) {
 void EventLoop::SelectIfClickEnded(POINT pointer) {
   if (clicked_box_ == nullptr || GetCapture() == clicked_box_) return;
   const HWND box = std::exchange(clicked_box_, nullptr);
-  if (GetFocus() != box) return;
-  // Hands move a pixel or two while clicking; only a longer move is a drag, which keeps
-  // what it selected.
-  if (std::abs(pointer.x - press_.x) <= GetSystemMetrics(SM_CXDRAG) &&
-      std::abs(pointer.y - press_.y) <= GetSystemMetrics(SM_CYDRAG)) {
-    SelectWholeText(box);
-  }
+  const bool clicked = arrival_.Released(ToPoint(pointer), GetSystemMetrics(SM_CXDRAG));
+  if (clicked && GetFocus() == box) SelectWholeText(box);
 }
 
 void EventLoop::Form_Click() {

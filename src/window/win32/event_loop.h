@@ -7,6 +7,7 @@
 #include <string>
 
 #include "sheet/cell_sheet.h"
+#include "window/arrival_click.h"
 #include "window/focus_rule.h"
 
 namespace window::win32 {
@@ -49,10 +50,10 @@ class EventLoop {
   sheet::CellSheet& sheet_;
   FocusRule focus_rule_;
   bool ended_ = false;
-  // A box the focus arrived in by a left press that has not ended yet, and where the press
-  // was on the screen: its text is selected once the click ends.
+  // A box the focus arrived in by a left press that has not ended yet: its text is selected
+  // once the click ends.
   HWND clicked_box_ = nullptr;
-  POINT press_{};
+  ArrivalClick arrival_;
 };
 
 }  // namespace window::win32
