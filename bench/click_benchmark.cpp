@@ -9,11 +9,13 @@
 #include <vector>
 
 #include "sheet/cell_sheet.h"
+#include "window/qt/application.h"
 #include "window/qt/event_loop.h"
 #include "window/qt/form1.h"
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  window::qt::SetUpApplication();
   sheet::CellSheet cells;
   window::qt::Form1 form(cells);
   window::qt::EventLoop loop(form, cells);

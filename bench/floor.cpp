@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "window/layout.h"
+#include "window/qt/application.h"
 #include "window/qt/look.h"
 #include "window/qt/qt_texts.h"
 
@@ -28,6 +29,7 @@ void AddBox(QWidget& form, const QRect& geometry) {
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  window::qt::SetUpApplication();
   QWidget form;
   form.setWindowTitle("Velmora floor");
   form.setFixedSize(layout::TwipsToPixels(layout::kClientWidth),

@@ -3,6 +3,7 @@
 #include <QIcon>
 
 #include "sheet/cell_sheet.h"
+#include "window/qt/application.h"
 #include "window/qt/event_loop.h"
 #include "window/qt/form1.h"
 
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
   QIcon icon;
   for (const int size : {16, 32, 48}) icon.addFile(QString(":/icons/velmora-%1.png").arg(size));
   QApplication::setWindowIcon(icon);
+  window::qt::SetUpApplication();
 
   sheet::CellSheet sheet;
   window::qt::Form1 form(sheet);

@@ -7,12 +7,10 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "sheet/calculate.h"
-#include "sheet/number_text.h"
+#include "window/form_click.h"
 #include "window/qt/cell_box.h"
 #include "window/qt/form1.h"
 #include "window/qt/qt_texts.h"
-#include "window/texts.h"
 
 namespace window::qt {
 namespace {
@@ -54,11 +52,8 @@ void EventLoop::ApplyFocusRule() {
 }
 
 void EventLoop::Form_Click() {
-  try {
-    sheet::Calculate(sheet_);
-  } catch (const sheet::OverflowError&) {
-    report_overflow_(&form_, ToQString(texts::kOverflowMessage));
-  }
+  CalculateOnClick(
+      sheet_, [this](std::string_view message) { report_overflow_(&form_, ToQString(message)); });
 }
 
 void EventLoop::Command1_Click() { sheet_.ClearAll(); }

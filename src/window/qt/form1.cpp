@@ -16,7 +16,6 @@ using sheet::CellId;
 using sheet::Column;
 
 Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
-  UseChineseQtTexts();
   setObjectName("Form1");
   setWindowTitle(ToQString(layout::kFormCaption));
   setFixedSize(layout::TwipsToPixels(layout::kClientWidth),

@@ -11,7 +11,6 @@ namespace {
 
 // "宋体" may be listed by its English name. Linux desktops have neither: the closest faces
 // are the Ming (Song) styles, compact ones first so the title and the boxes show whole.
-const QStringList kSongSubstitutes = {"SimSun", "AR PL UMing CN", "Noto Serif CJK SC"};
 // Linux desktops have no default face of the design's: a compact CJK face stands in, with
 // line heights that fit the small labels.
 const QStringList kDefaultFaces = {"WenQuanYi Micro Hei", "Noto Sans CJK SC"};
@@ -40,11 +39,6 @@ void SetDesignInk(QWidget* window) {
 }
 
 QFont SongFont(double points) {
-  static const bool substituted = [] {
-    QFont::insertSubstitutions(ToQString(layout::kSongFace), kSongSubstitutes);
-    return true;
-  }();
-  (void)substituted;
   QFont font(ToQString(layout::kSongFace));
   font.setPixelSize(layout::PointsToPixels(points));
   return font;

@@ -23,7 +23,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, layout::Rgb rgb);
 void SetDesignInk(QWidget* window);
 
 // The design's "宋体" at `points`, sized in pixels at 96 dots per inch; on Linux a Ming
-// (Song) face stands in for it.
+// (Song) face stands in for it (SetUpApplication).
 QFont SongFont(double points);
 
 // The window's own font, which every label but the title and the button inherit: a

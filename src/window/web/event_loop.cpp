@@ -5,8 +5,7 @@
 
 #include <string_view>
 
-#include "sheet/calculate.h"
-#include "sheet/number_text.h"
+#include "window/form_click.h"
 #include "window/layout.h"
 #include "window/texts.h"
 #include "window/web/form1.h"
@@ -193,17 +192,11 @@ void EventLoop::OnContextMenu(int target) {
 }
 
 void EventLoop::Form_Click() {
-  try {
-    sheet::Calculate(sheet_);
-  } catch (const sheet::OverflowError&) {
-    ReportOverflow();
-  }
+  CalculateOnClick(sheet_, [](std::string_view message) {
+    page::ShowMessage(layout::kFormCaption, message, texts::kOkButton);
+  });
 }
 
 void EventLoop::Command1_Click() { sheet_.ClearAll(); }
-
-void EventLoop::ReportOverflow() {
-  page::ShowMessage(layout::kFormCaption, texts::kOverflowMessage, texts::kOkButton);
-}
 
 }  // namespace window::web

@@ -46,7 +46,6 @@ class EventLoop {
   void OnMouseUp();
   void OnContextMenu(int target);
   void OnTouch(bool start, int target);
-  void ReportOverflow();
 
   Form1& form_;
   sheet::CellSheet& sheet_;

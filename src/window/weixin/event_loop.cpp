@@ -5,8 +5,7 @@
 
 #include <string_view>
 
-#include "sheet/calculate.h"
-#include "sheet/number_text.h"
+#include "window/form_click.h"
 #include "window/layout.h"
 #include "window/texts.h"
 #include "window/weixin/form1.h"
@@ -105,20 +104,14 @@ void EventLoop::OnFocus(sheet::CellId cell) {
 
 void EventLoop::Form_Click() {
   form_.BringDataLevel();
-  try {
-    sheet::Calculate(sheet_);
-  } catch (const sheet::OverflowError&) {
-    ReportOverflow();
-  }
+  CalculateOnClick(sheet_, [](std::string_view message) {
+    page::ShowModal(layout::kFormCaption, message, texts::kOkButton);
+  });
 }
 
 void EventLoop::Command1_Click() {
   form_.BringDataLevel();
   sheet_.ClearAll();
-}
-
-void EventLoop::ReportOverflow() {
-  page::ShowModal(layout::kFormCaption, texts::kOverflowMessage, texts::kOkButton);
 }
 
 }  // namespace window::weixin

@@ -41,7 +41,6 @@ class EventLoop {
   void Handle();
   void OnTap();
   void OnFocus(sheet::CellId cell);
-  void ReportOverflow();
 
   Form1& form_;
   sheet::CellSheet& sheet_;

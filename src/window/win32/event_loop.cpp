@@ -6,10 +6,8 @@
 
 #include <utility>
 
-#include "sheet/calculate.h"
-#include "sheet/number_text.h"
+#include "window/form_click.h"
 #include "window/layout.h"
-#include "window/texts.h"
 #include "window/win32/form1.h"
 #include "window/win32/message_box.h"
 
@@ -108,11 +106,9 @@ void EventLoop::SelectIfClickEnded(POINT pointer) {
 }
 
 void EventLoop::Form_Click() {
-  try {
-    sheet::Calculate(sheet_);
-  } catch (const sheet::OverflowError&) {
-    ShowWarning(form_.Handle(), layout::kFormCaption, texts::kOverflowMessage);
-  }
+  CalculateOnClick(sheet_, [this](std::string_view message) {
+    ShowWarning(form_.Handle(), layout::kFormCaption, message);
+  });
 }
 
 void EventLoop::Command1_Click() { sheet_.ClearAll(); }

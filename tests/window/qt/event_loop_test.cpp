@@ -19,6 +19,7 @@
 
 #include "find.h"
 #include "sheet/cell_sheet.h"
+#include "window/qt/application.h"
 #include "window/qt/cell_box.h"
 #include "window/qt/form1.h"
 
@@ -87,6 +88,7 @@ class EventLoopTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { window::qt::SetUpApplication(); }
   void init();
   void BackgroundClickCalculatesTheWorkedRow();
   void EveryResultShowsWholeAtLegibleDigits_data();

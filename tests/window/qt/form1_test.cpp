@@ -20,6 +20,7 @@
 #include "find.h"
 #include "sheet/cell_sheet.h"
 #include "window/layout.h"
+#include "window/qt/application.h"
 #include "window/qt/cell_box.h"
 
 using sheet::Column;
@@ -28,6 +29,7 @@ class Form1Test : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { window::qt::SetUpApplication(); }
   void PlacesEachControlAsTheTablesSay_data();
   void PlacesEachControlAsTheTablesSay();
   void WindowHasItsCaptionSizeAndColour();

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "sheet/cell_sheet.h"
+#include "window/qt/application.h"
 #include "window/qt/cell_box.h"
 #include "window/qt/event_loop.h"
 #include "window/qt/form1.h"
@@ -174,6 +175,7 @@ class MonkeyTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { window::qt::SetUpApplication(); }
   void RandomActionsKeepEveryBoxShowingItsCell();
 };
 
