@@ -76,6 +76,7 @@ void EventLoop::Form_Load() {
   page::ReplayEarlyEvents();
   replaying_ = false;
   if (tapped_while_replaying_) Form_Click();
+  form_.FitTexts();
   // The moment a click calculates, in the page's own timeline, for whoever measures the
   // start (bench/web-startup.py) and for the page test.
   page::Mark("velmora-running");
@@ -121,6 +122,7 @@ void EventLoop::OnEvent(int type) {
     default:  // the touches
       OnTouch(type == kTouchStart, target);
   }
+  form_.FitTexts();
 }
 
 void EventLoop::OnLongPress(int box) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "window/web/form1.h"
 
+#include <vector>
+
 #include "window/layout.h"
 #include "window/text_fit.h"
 #include "window/web/page.h"
@@ -41,22 +43,28 @@ void Form1::ShowSheetText(CellId cell) {
   FitText(cell);
 }
 
-void Form1::FitText(CellId cell) {
-  const int box = IndexOf(cell);
-  page::SetBoxTextPixels(box, 0);
-  if (page::FocusedBox() == box) return;
-  const int normal = page::BoxTextPixels(box);
-  if (page::BoxTextWidth(box, normal) <= page::BoxRoom(box)) return;
-  page::SetBoxTextPixels(box, normal);
+void Form1::FitTexts() {
+  if (to_fit_.none()) return;
+  std::vector<int> too_wide;
+  for (int box = 0; box < sheet::kCellCount; ++box) {
+    if (to_fit_.test(static_cast<std::size_t>(box))) page::SetBoxTextPixels(box, 0);
+  }
+  const int focused = page::FocusedBox();
+  for (int box = 0; box < sheet::kCellCount; ++box) {
+    if (!to_fit_.test(static_cast<std::size_t>(box)) || box == focused) continue;
+    if (page::BoxTextWidth(box, 0) > page::BoxRoom(box)) too_wide.push_back(box);
+  }
+  to_fit_.reset();
+  if (too_wide.empty()) return;
   const bool phone = page::NarrowerThan(layout::TwipsToPixels(layout::kClientWidth));
-  page::SetBoxTextPixels(
-      box, fit::FittingPixels(normal, phone ? fit::kPhoneFloorPixels : fit::kDesktopFloorPixels,
-                              page::BoxRoom(box),
-                              [box](int pixels) { return page::BoxTextWidth(box, pixels); }));
-}
-
-void Form1::FitAllTexts() {
-  for (const CellId cell : layout::TabOrder()) FitText(cell);
+  const int floor = phone ? fit::kPhoneFloorPixels : fit::kDesktopFloorPixels;
+  for (const int box : too_wide) {
+    const int normal = page::BoxTextPixels(box);
+    page::SetBoxTextPixels(box, normal);  // the narrower margin
+    page::SetBoxTextPixels(
+        box, fit::FittingPixels(normal, floor, page::BoxRoom(box),
+                                [box](int pixels) { return page::BoxTextWidth(box, pixels); }));
+  }
 }
 
 void Form1::ShowWholeText(CellId cell) {

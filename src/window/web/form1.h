@@ -2,6 +2,7 @@
 #ifndef VELMORA_WINDOW_WEB_FORM1_H_
 #define VELMORA_WINDOW_WEB_FORM1_H_
 
+#include <bitset>
 #include <optional>
 
 #include "sheet/cell_sheet.h"
@@ -24,10 +25,13 @@ class Form1 {
 
   // The user changed the box's text: it becomes its cell's text.
   void OnBoxEdited(sheet::CellId cell);
-  // Draws the box's text whole, smaller where it is too wide, unless it is being typed in:
-  // as the box takes or leaves the focus, or the page its size.
-  void FitText(sheet::CellId cell);
-  void FitAllTexts();
+  // The box's text is to be drawn whole, smaller where it is too wide, unless it is being
+  // typed in: its text changed, the box took or left the focus, or the page its size. The
+  // boxes are fitted together once the event is handled (FitTexts): all the page's changes
+  // first, then what it lays out, so it lays itself out once, not once a box.
+  void FitText(sheet::CellId cell) { to_fit_.set(sheet::CellIndex(cell)); }
+  void FitAllTexts() { to_fit_.set(); }
+  void FitTexts();
   // Shows the box's whole text under it, when it does not fit, until HideWholeText.
   void ShowWholeText(sheet::CellId cell);
   void HideWholeText();
@@ -39,6 +43,7 @@ class Form1 {
 
   sheet::CellSheet& sheet_;
   std::optional<sheet::CellId> tip_cell_;  // whose text the tip shows
+  std::bitset<sheet::kCellCount> to_fit_;  // by the cell's index
   // Last, so the sheet stops telling the form before anything else of it goes.
   sheet::CellSheet::Subscription subscription_;
 };

@@ -96,8 +96,11 @@ EM_JS(int, BoxTextPixelsJs, (int cell), {
 });
 EM_JS(void, SetBoxTextPixelsJs, (int cell, int pixels), {
   // Smaller digits go with a narrower inner margin, for one more digit's room.
+  // Only a change: a box whose style is left alone need not be laid out again.
   var style = Module.velmoraPage.boxes[cell].style;
-  style.fontSize = pixels ? pixels + "px" : "";
+  var size = pixels ? pixels + "px" : "";
+  if (style.fontSize === size) return;
+  style.fontSize = size;
   style.paddingLeft = style.paddingRight = pixels ? "1px" : "";
 });
 EM_JS(double, BoxRoomJs, (int cell), {
@@ -110,7 +113,7 @@ EM_JS(double, BoxTextWidthJs, (int cell, int pixels), {
   // that out.
   var box = Module.velmoraPage.boxes[cell];
   var style = getComputedStyle(box);
-  box.style.fontSize = pixels + "px";
+  if (pixels) box.style.fontSize = pixels + "px";
   return box.scrollWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
 });
 

@@ -49,8 +49,8 @@ int BoxTextPixels(int cell);
 // Draws the box's text at `pixels` with a narrower inner margin, or as its stylesheet says
 // where `pixels` is 0.
 void SetBoxTextPixels(int cell, int pixels);
-// The width the box has for its text, and how wide its text is laid out at `pixels`, in CSS
-// pixels (no less than the room).
+// The width the box has for its text, and how wide its text is laid out at `pixels` (0: as
+// it is drawn now), in CSS pixels (no less than the room).
 double BoxRoom(int cell);
 double BoxTextWidth(int cell, int pixels);
 
