@@ -25,7 +25,10 @@ constexpr int kInnerMargin = 2;
 }  // namespace
 
 CellBox::CellBox(sheet::CellId cell, QWidget* parent)
-    : QLineEdit(parent), cell_(cell), normal_font_(SongFont(layout::kBoxPoints)) {
+    : QLineEdit(parent),
+      cell_(cell),
+      normal_font_(SongFont(layout::kBoxPoints)),
+      normal_metrics_(normal_font_, this) {
   setFont(normal_font_);
   // Numbers only: an input method for Chinese would turn "." into "。" mid-number.
   setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -56,10 +59,12 @@ bool CellBox::TextFits() const { return fontMetrics().horizontalAdvance(text()) 
 
 void CellBox::FitText() {
   QFont fitted = normal_font_;
-  if (!hasFocus()) {
-    const int room = Room();
-    fitted.setPixelSize(fit::FittingPixels(
-        normal_font_.pixelSize(), fit::kDesktopFloorPixels, room, [&](int pixels) {
+  // An empty box fits, and is measured not at all: a pass writes many.
+  if (!hasFocus() && !text().isEmpty()) {
+    const int normal = normal_font_.pixelSize();
+    fitted.setPixelSize(
+        fit::FittingPixels(normal, fit::kDesktopFloorPixels, Room(), [&](int pixels) {
+          if (pixels == normal) return normal_metrics_.horizontalAdvance(text());
           QFont font = normal_font_;
           font.setPixelSize(pixels);
           return QFontMetrics(font, this).horizontalAdvance(text());

@@ -2,6 +2,8 @@
 #ifndef VELMORA_WINDOW_QT_CELL_BOX_H_
 #define VELMORA_WINDOW_QT_CELL_BOX_H_
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QLineEdit>
 
 #include "sheet/cell_sheet.h"
@@ -45,6 +47,7 @@ class CellBox : public QLineEdit {
 
   const sheet::CellId cell_;
   QFont normal_font_;
+  QFontMetrics normal_metrics_;  // of normal_font_, which most texts fit at
   bool arrived_by_click_ = false;
   ArrivalClick arrival_;
   QPointF press_position_;
