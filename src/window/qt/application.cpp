@@ -17,6 +17,8 @@ void SetUpApplication() {
   if (translator->load(QStringLiteral(":/translations/qtbase_zh_CN.qm"))) {
     QCoreApplication::installTranslator(translator);
   }
+  // "宋体" may be listed by its English name. Linux desktops have neither: the closest faces
+  // are the Ming (Song) styles, compact ones first so the title and the boxes show whole.
   QFont::insertSubstitutions(ToQString(layout::kSongFace),
                              {"SimSun", "AR PL UMing CN", "Noto Serif CJK SC"});
 }

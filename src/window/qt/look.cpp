@@ -9,8 +9,6 @@
 namespace window::qt {
 namespace {
 
-// "宋体" may be listed by its English name. Linux desktops have neither: the closest faces
-// are the Ming (Song) styles, compact ones first so the title and the boxes show whole.
 // Linux desktops have no default face of the design's: a compact CJK face stands in, with
 // line heights that fit the small labels.
 const QStringList kDefaultFaces = {"WenQuanYi Micro Hei", "Noto Sans CJK SC"};

@@ -21,11 +21,11 @@ void SelectWholeText(HWND box) {
   SendMessageW(box, EM_SCROLLCARET, 0, 0);
 }
 
-// Where on the screen the pointer was when the last message taken was sent.
 ArrivalClick::Point ToPoint(POINT point) {
   return {static_cast<double>(point.x), static_cast<double>(point.y)};
 }
 
+// Where on the screen the pointer was when the last message taken was sent.
 POINT MessagePointer() {
   const DWORD position = GetMessagePos();
   return {GET_X_LPARAM(position), GET_Y_LPARAM(position)};

@@ -271,7 +271,8 @@ void Form1::ShowSheetText(CellId cell) {
 void Form1::FitText(HWND box) {
   DrawIn(box, box_font_.Get());
   if (GetFocus() == box || TextWidth(box, box_font_.Get()) <= TextRoom(box)) return;
-  // A smaller text gives up the margins too, for one more digit's room.
+  // A smaller text gives up the margins too, for one more digit's room: measured without
+  // them, and set again after a new font, which brings margins of its own.
   SetTextMargins(box, 0);
   const int least = FloorPixels(dpi_);
   const int normal = least + static_cast<int>(smaller_box_fonts_.size());
