@@ -54,9 +54,24 @@ int RowsEndingBy(int y) {
   return rows;
 }
 
+// Where a top or a bottom of the design stands on a phone: lower by the band's height if it
+// lies under the band. Neighbouring rows share a border line: the row before the band ends
+// below the top of the row after it.
+int PartedTop(int top) {
+  return top >= kFirstRowTop + kRowStep * kNarrowBandAfterRow ? top + kNarrowBandHeight : top;
+}
+int PartedBottom(int bottom) {
+  const int row_before_bottom = kFirstRowTop + kRowStep * (kNarrowBandAfterRow - 1) + kBoxHeight;
+  return bottom > row_before_bottom ? bottom + kNarrowBandHeight : bottom;
+}
+
 NarrowPlace Stretched(Placement twips) {
   const int rows_above = RowsEndingBy(twips.top);
-  return {twips, rows_above, RowsEndingBy(twips.top + twips.height) - rows_above};
+  const int top = PartedTop(twips.top);
+  const int height = PartedBottom(twips.top + twips.height) - top;
+  return {{twips.left, top, twips.width, height},
+          rows_above,
+          RowsEndingBy(twips.top + twips.height) - rows_above};
 }
 
 }  // namespace
@@ -99,8 +114,7 @@ NarrowPlace NarrowButtonPlacement() {
 
 NarrowPlace NarrowForm() {
   const Placement last = Stacked(SideControls().back(), true);
-  const int height = last.top + last.height;
-  return {{0, 0, kGridRight - kGridLeft, height}, 0, RowsEndingBy(height)};
+  return Stretched({0, 0, kGridRight - kGridLeft, last.top + last.height});
 }
 
 std::vector<CellId> TabOrder() {

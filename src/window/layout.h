@@ -137,15 +137,23 @@ inline constexpr int kGridBottom = 4575;  // the bottom of the totals row
 
 // Where a control goes on a screen narrower than the window (a phone in portrait): the grid
 // side at the screen's left edge, its columns rearranged to suit their texts on a phone
-// (below); the controls right of the grid (the units note, the button, the instructions) go
-// under the totals, one under another in their order from the top, the texts as wide as the
-// grid. Each of the grid's nine rows (eight and the totals) may stretch there to fit a
-// finger: `rows_above` of them lie above the control's top, `rows_inside` between its top
-// and bottom.
+// (below), its rows parted by a band; the controls right of the grid (the units note, the button,
+// the instructions) go under the totals, one under another in their order from the top, the texts
+// as wide as the grid. Each of the grid's nine rows (eight and the totals) may stretch there to fit
+// a finger: `rows_above` of them lie above the control's top, `rows_inside` between its top and
+// bottom.
 struct NarrowPlace {
   Placement twips;
   int rows_above, rows_inside;
 };
+// On a phone the grid parts after its fourth row by a band of the window's background, as
+// tall as a finger at the narrowest phone's scale. WeChat and the browsers push the page up
+// until the box being typed in clears the keyboard, which leaves about five rows in view on
+// a small phone: the title above the first rows, or this band above the last ones, stays in
+// view as a place to tap and calculate.
+inline constexpr int kNarrowBandAfterRow = 4;
+inline constexpr int kNarrowBandHeight = 840;
+
 NarrowPlace NarrowBoxPlacement(sheet::CellId cell);
 NarrowPlace NarrowLabelPlacement(const LabelPlace& label);
 NarrowPlace NarrowButtonPlacement();

@@ -88,9 +88,10 @@ TEST(AccessibleName, RefusesACellThatDoesNotExist) {
 }
 
 // On a phone the grid keeps its rows at the screen's edge, its inputs narrower and its results
-// wider; the totals take the width under the grid; what stood right of it stacks under the
-// totals, 105 twips apart, texts as wide as the grid (5535 twips). The nine rows (eight and
-// the totals) that may stretch for a finger are counted above and inside each.
+// wider, its last four rows 840 twips lower under a band; the totals take the width under the grid;
+// what stood right of it stacks under the totals, 105 twips apart, texts as wide as the grid (5535
+// twips). The nine rows (eight and the totals) that may stretch for a finger are counted above and
+// inside each.
 TEST(NarrowPlacement, RearrangesTheGridAndStacksTheRestUnderIt) {
   using window::layout::kLabels;
   using window::layout::NarrowPlace;
@@ -109,19 +110,25 @@ TEST(NarrowPlacement, RearrangesTheGridAndStacksTheRestUnderIt) {
        {0, 1200, 615, 375, 0, 1}},
       {"last price box",
        window::layout::NarrowBoxPlacement({Column::Text6, 7}),
-       {3570, 3720, 615, 375, 7, 1}},
+       {3570, 4560, 615, 375, 7, 1}},
+      {"last length box above the band",
+       window::layout::NarrowBoxPlacement({Column::Text1, 3}),
+       {0, 2280, 615, 375, 3, 1}},
+      {"first length box under the band",
+       window::layout::NarrowBoxPlacement({Column::Text1, 4}),
+       {0, 3480, 615, 375, 4, 1}},
       {"a volume box",
        window::layout::NarrowBoxPlacement({Column::Text5, 2}),
        {2400, 1920, 1185, 375, 2, 1}},
       {"total amount",
        window::layout::NarrowBoxPlacement({Column::Text9}),
-       {2880, 4200, 2655, 375, 8, 1}},
-      {"totals label", label("Label3", -1), {120, 4320, 495, 375, 8, 1}},
+       {2880, 5040, 2655, 375, 8, 1}},
+      {"totals label", label("Label3", -1), {120, 5160, 495, 375, 8, 1}},
       {"title", label("Label2", -1), {1800, 120, 3135, 705, 0, 0}},
       {"the amount's heading", label("Label1", 1), {4605, 840, 495, 255, 0, 0}},
-      {"units note", label("Label5", -1), {0, 4680, 5535, 255, 9, 0}},
-      {"clear button", window::layout::NarrowButtonPlacement(), {0, 5040, 975, 495, 9, 0}},
-      {"instructions", label("Label4", -1), {0, 5640, 5535, 3015, 9, 0}},
+      {"units note", label("Label5", -1), {0, 5520, 5535, 255, 9, 0}},
+      {"clear button", window::layout::NarrowButtonPlacement(), {0, 5880, 975, 495, 9, 0}},
+      {"instructions", label("Label4", -1), {0, 6480, 5535, 3015, 9, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -131,7 +138,7 @@ TEST(NarrowPlacement, RearrangesTheGridAndStacksTheRestUnderIt) {
   }
   const auto form = window::layout::NarrowForm();
   EXPECT_EQ(std::vector<int>({form.twips.width, form.twips.height, form.rows_inside}),
-            std::vector<int>({5535, 5640 + 3015, 9}));
+            std::vector<int>({5535, 6480 + 3015, 9}));
 }
 
 // On a phone, the grid's columns keep their order, share one border line with their

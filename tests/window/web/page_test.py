@@ -12,6 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
 import web_session  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
+import keyboard_up  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.actions import interaction  # noqa: E402
 from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
@@ -174,7 +176,8 @@ def background_points(page):
                 for caption in ('Velmora', '使用说明', '合计', '材积')]]
     if form['x'] > 20:
         points.append(('left of the form', (form['x'] / 2, form['y'] + form['height'] / 2)))
-    return points
+    # A phone's form may run past the screen: a finger finds what is on it.
+    return [(what, (x, y)) for what, (x, y) in points if 0 <= x < width and 0 <= y < height]
 
 
 class PageBehaviour:
@@ -758,7 +761,8 @@ class PhonePage(unittest.TestCase):
             p.keys(Keys.TAB)
             top, bottom = driver.execute_script(
                 'const r = document.activeElement.getBoundingClientRect(); return [r.top, r.bottom]')
-            if top < 0 or bottom > 450:
+            # The page scrolls by whole pixels; a box lies at fractions of one.
+            if top < -0.5 or bottom > 450.5:
                 hidden.append(p.focused())
         self.assertEqual(p.focused(), name('单价', 8))
         self.assertEqual(hidden, [], 'boxes that took the focus under the keypad')
@@ -778,6 +782,49 @@ class PhonePage(unittest.TestCase):
         actions = cls.touch(driver, element, x, y)
         actions.pointer_action.pointer_down().pointer_up()
         actions.perform()
+
+
+class PhoneKeyboardUp(unittest.TestCase):
+    """With the keyboard up, whichever row is typed in, a place the size of a finger that is
+    neither a box nor the button stays in view, and a tap there calculates what was typed,
+    the last key included."""
+
+    def test_a_place_to_tap_stays_in_view(self):
+        server = web_session.Server(WEB)
+        try:
+            for width, height, status in keyboard_up.PHONES:
+                driver = web_session.chromium(width, height, phone=True)
+                try:
+                    for keyboard, keys in keyboard_up.keyboards(width, height):
+                        visible = height - status - keyboard_up.BROWSER_BAR - keys
+                        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+                            'width': width, 'height': visible, 'deviceScaleFactor': 3,
+                            'mobile': True})
+                        for row in (1, 4, 8):
+                            with self.subTest(f'{width} x {height}', keyboard=keyboard, row=row):
+                                self.check_row(driver, server.url, visible, row,
+                                               f'keyboard-{width}-row{row}.png'
+                                               if keyboard == 'iPhone pad' else None)
+                finally:
+                    driver.quit()
+        finally:
+            server.stop()
+
+    def check_row(self, driver, url, visible, row, shot):
+        p = Page(driver, url)
+        # The browser brings each box the focus reaches into view, as far as it must.
+        driver.execute_script('arguments[0].focus()', p.box(name('长', row)))
+        p.keys('\t'.join(WORKED_ROW))
+        self.assertEqual(p.focused(), name('单价', row))
+        found = driver.execute_script(keyboard_up.LARGEST_FREE_SQUARE, visible,
+                                      '#Form1 input,#Form1 button', 'html')
+        print(f'# {p.viewport()[0]} px wide, {visible} px above the keyboard, row {row}: '
+              f'{found["side"]} px free')
+        if shot:
+            driver.save_screenshot(os.path.join(SHOTS, shot))
+        self.assertGreaterEqual(found['side'], keyboard_up.FINGER)
+        p.press_and_release(found['middle'], found['middle'], 'touch')
+        self.assertEqual(p.shown('合计金额'), '600.0000')
 
 
 if __name__ == '__main__':

@@ -42,7 +42,7 @@ function compiledStyle(root) {
 // The phones' widths, and sheets of rows "length width thickness pieces price": the worked
 // row, the screenshots' four rows, and every row at the largest realistic volume, which makes
 // every amount and both totals as long as theirs.
-const WIDTHS = [320, 375, 414, 430];
+const WIDTHS = [320, 375, 390, 414, 430];
 const SHEETS = {
   'worked-row': ['4 200 50 10 1500'],
   'four-rows': ['4 200 50 10 1500', '2.5 120 30 7 1000', '6 150 40 25 1380', '3 100 20 50 1250'],
@@ -61,10 +61,12 @@ async function render(program, width, rows, out, style) {
   }));
   page.tap('#Form1');
   // WeChat's input draws its text itself, in the middle of its height: here the text stands
-  // inside the element, in a line as tall as the box.
+  // inside the element, in a line as tall as the box, in a span as wide as the text drawn.
+  // The box carries the distance WeChat keeps between it and the keyboard.
   for (const box of page.boxes()) {
-    box.dom.innerHTML = `<span style="display:flex;height:100%;align-items:center">${
-      box.data.value}</span>`;
+    box.dom.innerHTML = `<span style="display:flex;height:100%;align-items:center"><span>${
+      box.data.value}</span></span>`;
+    box.dom.dataset.cursorSpacing = box.data.cursorSpacing;
   }
   fs.writeFileSync(out, `<!doctype html><html lang="zh-CN"><head><meta charset="utf-8">
 <meta name="viewport" content="width=device-width,initial-scale=1">

@@ -12,6 +12,8 @@ import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
 import web_session  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
+import keyboard_up  # noqa: E402
 
 PACKAGE = sys.argv[1]
 SHOTS = sys.argv[2] if len(sys.argv) > 2 else 'build/weixin-shots'
@@ -40,7 +42,7 @@ MEASURE_RESULTS = '''
 return [...document.querySelectorAll('wx-input')].slice(40).map(b => {
   const style = getComputedStyle(b);
   const room = b.clientWidth - parseFloat(style.paddingLeft) - parseFloat(style.paddingRight);
-  const text = b.querySelector('span');
+  const text = b.querySelector('span span');
   return [text.textContent, text.getBoundingClientRect().width, room,
           parseFloat(getComputedStyle(text).fontSize)];
 });
@@ -56,11 +58,27 @@ def setUpModule():
     os.makedirs(SHOTS, exist_ok=True)
 
 
-def phone(width, height):
-    """Chromium as a phone held upright: WeChat's rpx follow the screen's width in portrait."""
+# WeChat's adjust-position: with the keyboard up, the page is pushed up until the focused box
+# clears the keyboard by its cursor-spacing, or by what lies under the box where that is less.
+# arguments: the box, the height left above the keyboard.
+PUSH_PAGE = '''
+const [selector, visible] = arguments;
+document.body.style.transform = '';
+const box = document.querySelector(selector).getBoundingClientRect();
+const below = document.querySelector('.window').getBoundingClientRect().bottom - box.bottom;
+const spacing = parseFloat(document.querySelector(selector).dataset.cursorSpacing || '0');
+const push = Math.max(0, box.bottom + Math.min(spacing, below) - visible);
+document.body.style.transform = `translateY(${-push}px)`;
+return push;
+'''
+
+
+def phone(width, height, page_height=None):
+    """Chromium as a phone held upright: WeChat's rpx follow the screen's width in portrait.
+    The page has the screen, or `page_height` of it under WeChat's bars."""
     driver = web_session.chromium(width, height)
     driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-        'width': width, 'height': height, 'deviceScaleFactor': 3,
+        'width': width, 'height': page_height or height, 'deviceScaleFactor': 3,
         'mobile': True, 'screenWidth': width, 'screenHeight': height,
         'screenOrientation': {'type': 'portraitPrimary', 'angle': 0}})
     return driver
@@ -103,6 +121,35 @@ class Phone(unittest.TestCase):
                         for text, drawn, room, pixels in results:
                             self.assertLessEqual(drawn, room, f'{text} is cut')
                             self.assertGreaterEqual(pixels, DIGITS_PX, text)
+            finally:
+                driver.quit()
+
+
+class KeyboardUp(unittest.TestCase):
+    def test_a_place_to_tap_stays_in_view_whichever_row_has_the_focus(self):
+        for width, height, status in keyboard_up.PHONES:
+            page_height = height - status - keyboard_up.WEIXIN_BAR
+            driver = phone(width, height, page_height)
+            try:
+                driver.get(f'file://{PAGES}/{width}-worked-row.html')
+                for keyboard, keys in keyboard_up.keyboards(width, height):
+                    visible = page_height - keys
+                    for row in range(8):
+                        with self.subTest(f'{width} x {height}', keyboard=keyboard, row=row + 1):
+                            push = driver.execute_script(PUSH_PAGE, f'.c{row}', visible)
+                            found = driver.execute_script(
+                                keyboard_up.LARGEST_FREE_SQUARE, visible,
+                                'wx-input,wx-button', '.window')
+                            print(f'# {width} x {height}, {keyboard}, row {row + 1}: pushed '
+                                  f'{push:.0f} px, {found["side"]} px free')
+                            if row in (0, 3, 7) and keyboard == 'iPhone pad':
+                                driver.execute_script(keyboard_up.SHADE_KEYBOARD, visible)
+                                driver.save_screenshot(
+                                    os.path.join(SHOTS, f'keyboard-{width}-row{row + 1}.png'))
+                            self.assertGreaterEqual(found['side'], keyboard_up.FINGER)
+                            # What a finger there touches is the window or a label, each of
+                            # which calculates (page_test.js).
+                            self.assertRegex(found['touched'], r'^(window|label\b)')
             finally:
                 driver.quit()
 

@@ -34,7 +34,8 @@ jComponent.register({
     value: {type: String, value: ''}, type: {type: String, value: 'text'},
     maxlength: {type: Number, value: 140}, focus: {type: Boolean, value: false},
     selectionStart: {type: Number, value: -1}, selectionEnd: {type: Number, value: -1},
-    ariaLabel: {type: String, value: ''},
+    ariaLabel: {type: String, value: ''}, cursorSpacing: {type: Number, value: 0},
+    adjustPosition: {type: Boolean, value: true},
   },
 });
 
