@@ -19,10 +19,21 @@ inline constexpr std::string_view kWindowFailedMessage =
     "请关闭一些程序后再试；如果仍然不行，请重新启动电脑。";
 
 // The mini program's, where WeChat cannot run the calculator: a base library before
-// WXWebAssembly, or a phone that refuses the program's file.
+// WXWebAssembly.
 inline constexpr std::string_view kCannotRunMessage =
     "请升级微信：当前的微信版本运行不了计算器，点击页面不会计算。\n"
     "请把微信升级到最新版本后，重新打开本小程序。";
+
+// The mini program's, where the phone refused to start the program, twice.
+inline constexpr std::string_view kCannotStartMessage =
+    "手机没能启动计算器，点击页面不会计算。\n"
+    "请先记下已输入的数字，再关闭本小程序重新打开。";
+
+// The phone editions', where the program met a fault of its own after it started: it
+// stops, and the boxes keep what is typed.
+inline constexpr std::string_view kFaultMessage =
+    "计算器出了故障，点击页面不会再计算。\n"
+    "已输入的数字都还在框里，请先记下，再关闭计算器重新打开。";
 
 // The button that closes a message.
 inline constexpr std::string_view kOkButton = "确定";

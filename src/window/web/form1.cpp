@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "window/layout.h"
+#include "window/phone_typing.h"
 #include "window/text_fit.h"
 #include "window/web/page.h"
 
@@ -33,7 +34,11 @@ bool Form1::ShowsWholeTextOf(int element) const {
 }
 
 void Form1::OnBoxEdited(CellId cell) {
-  sheet_.SetText(cell, page::BoxText(IndexOf(cell)));
+  const std::string typed = page::BoxText(IndexOf(cell));
+  // A phone's decimal keypad may type "," for the point: the box shows the point at once.
+  const std::string text = WithDecimalPoints(typed);
+  if (text != typed) page::ReplaceTypedText(IndexOf(cell), text);
+  sheet_.SetText(cell, text);
   // The cell may have kept less than was typed (a paste past its length): show what it kept.
   ShowSheetText(cell);
 }

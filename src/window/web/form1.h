@@ -23,7 +23,8 @@ class Form1 {
   // The cell whose box `element` (a page::Target or a cell's index) is, if it is one.
   std::optional<sheet::CellId> CellOf(int element) const;
 
-  // The user changed the box's text: it becomes its cell's text.
+  // The user changed the box's text: it becomes its cell's text, with a comma typed as a
+  // decimal point.
   void OnBoxEdited(sheet::CellId cell);
   // The box's text is to be drawn whole, smaller where it is too wide, unless it is being
   // typed in: its text changed, the box took or left the focus, or the page its size. The

@@ -33,21 +33,60 @@ EM_JS(void, BindFormJs,
                        element === document.documentElement;
           return label || around ? background_id : elsewhere_id;
         };
+        // A modal message; a form of method "dialog" closes it by its button, and Escape
+        // closes it too. Plain JavaScript: the page shows it where the program has stopped.
+        page.showMessage = function(caption, message, ok) {
+          if (!page.dialog) {
+            page.dialog = document.createElement("dialog");
+            page.dialog.appendChild(document.createElement("p"));
+            var close = document.createElement("form");
+            close.method = "dialog";
+            close.appendChild(document.createElement("button"));
+            page.dialog.appendChild(close);
+            document.body.appendChild(page.dialog);
+          }
+          page.dialog.setAttribute("aria-label", caption);
+          page.dialog.querySelector("p").textContent = message;
+          page.dialog.querySelector("button").textContent = ok;
+          page.dialog.showModal();
+        };
         Module.velmoraPage = page;
       });
 
-EM_JS(void, ListenJs, (const char* types, int types_size), {
-  var names = UTF8Decoder.decode(HEAPU8.subarray(types, types + types_size)).split(" ");
-  Module.velmoraPage.dispatch = function(event) {
-    var type = names.indexOf(event.type);
-    if (type < 0) return;
-    Module.velmoraPage.event = event;
-    _velmora_handle_event(type);
-  };
-  names.forEach(function(name) {
-    (name === "resize" ? window : document).addEventListener(name, Module.velmoraPage.dispatch);
-  });
-});
+EM_JS(void, ListenJs,
+      (const char* types, int types_size, const char* caption, int caption_size,
+       const char* fault, int fault_size, const char* ok, int ok_size),
+      {
+        var text = function(at, size) { return UTF8Decoder.decode(HEAPU8.subarray(at, at + size)); };
+        var names = text(types, types_size).split(" ");
+        var page = Module.velmoraPage;
+        var message = [text(caption, caption_size), text(fault, fault_size), text(ok, ok_size)];
+        var listening = function(listen) {
+          names.forEach(function(name) {
+            (name === "resize" ? window : document)[listen](name, page.dispatch);
+          });
+        };
+        // A fault inside the program (an abort, a trap) stops it: the page says so once and
+        // hands it no more events; the boxes keep what is typed.
+        page.run = function(handle) {
+          if (page.stopped) return;
+          try {
+            handle();
+          } catch (error) {
+            page.stopped = true;
+            listening("removeEventListener");
+            console.error(error);
+            page.showMessage.apply(null, message);
+          }
+        };
+        page.dispatch = function(event) {
+          var type = names.indexOf(event.type);
+          if (type < 0) return;
+          page.event = event;
+          page.run(function() { _velmora_handle_event(type); });
+        };
+        listening("addEventListener");
+      });
 
 EM_JS(void, ReplayEarlyEventsJs, (), {
   var early = window.velmoraEarly;
@@ -82,6 +121,13 @@ EM_JS(void, ShowBoxTextJs, (int cell, const char* text, int text_size), {
   // A total such as 1201.5000 must never read as 201.5000 in a narrow box.
   box.setSelectionRange(0, 0);
   box.scrollLeft = 0;
+});
+EM_JS(void, ReplaceTypedTextJs, (int cell, const char* text, int text_size), {
+  var box = Module.velmoraPage.boxes[cell];
+  var start = box.selectionStart;
+  var end = box.selectionEnd;
+  box.value = UTF8Decoder.decode(HEAPU8.subarray(text, text + text_size));
+  box.setSelectionRange(start, end);
 });
 EM_JS(void, SelectWholeTextJs, (int cell), {
   var box = Module.velmoraPage.boxes[cell];
@@ -132,7 +178,7 @@ EM_JS(void, HideWholeTextJs, (), { Module.velmoraPage.tip.hidden = true; });
 EM_JS(void, StartLongPressJs, (int cell, int milliseconds), {
   Module.velmoraPage.longPress = setTimeout(function() {
     Module.velmoraPage.longPress = null;
-    _velmora_handle_long_press(cell);
+    Module.velmoraPage.run(function() { _velmora_handle_long_press(cell); });
   }, milliseconds);
 });
 EM_JS(void, CancelLongPressJs, (), {
@@ -145,23 +191,8 @@ EM_JS(void, ShowMessageJs,
        const char* ok, int ok_size),
       {
         var text = function(at, size) { return UTF8Decoder.decode(HEAPU8.subarray(at, at + size)); };
-        var page = Module.velmoraPage;
-        if (!page.dialog) {
-          // A form of method "dialog" closes the dialog by its button, and Escape closes it too.
-          page.dialog = document.createElement("dialog");
-          page.dialog.setAttribute("aria-label", text(caption, caption_size));
-          var paragraph = document.createElement("p");
-          paragraph.textContent = text(message, message_size);
-          var close = document.createElement("form");
-          close.method = "dialog";
-          var button = document.createElement("button");
-          button.textContent = text(ok, ok_size);
-          close.appendChild(button);
-          page.dialog.appendChild(paragraph);
-          page.dialog.appendChild(close);
-          document.body.appendChild(page.dialog);
-        }
-        page.dialog.showModal();
+        Module.velmoraPage.showMessage(text(caption, caption_size), text(message, message_size),
+                                       text(ok, ok_size));
       });
 
 EM_JS(void, MarkJs, (const char* name, int name_size), {
@@ -180,7 +211,11 @@ int SizeOf(std::string_view text) { return static_cast<int>(text.size()); }
 void BindForm() {
   BindFormJs(kCellAttribute.data(), SizeOf(kCellAttribute), kButton, kBackground, kElsewhere);
 }
-void Listen(std::string_view types) { ListenJs(types.data(), SizeOf(types)); }
+void Listen(std::string_view types, std::string_view caption, std::string_view fault,
+            std::string_view ok) {
+  ListenJs(types.data(), SizeOf(types), caption.data(), SizeOf(caption), fault.data(),
+           SizeOf(fault), ok.data(), SizeOf(ok));
+}
 void ReplayEarlyEvents() { ReplayEarlyEventsJs(); }
 
 int EventTarget() { return EventTargetJs(); }
@@ -201,6 +236,9 @@ std::string BoxText(int cell) {
 
 void ShowBoxText(int cell, std::string_view text) {
   ShowBoxTextJs(cell, text.data(), SizeOf(text));
+}
+void ReplaceTypedText(int cell, std::string_view text) {
+  ReplaceTypedTextJs(cell, text.data(), SizeOf(text));
 }
 void SelectWholeText(int cell) { SelectWholeTextJs(cell); }
 

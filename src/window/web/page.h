@@ -21,7 +21,10 @@ void BindForm();
 
 // Listens to the page for each event type in `types` (separated by blanks), in that order;
 // the program hears an event as the type's place in the list (velmora_handle_event in event_loop).
-void Listen(std::string_view types);
+// A fault inside the program while it handles one stops it: the page shows `fault` once,
+// titled `caption` with the button `ok`, and hands it no more events.
+void Listen(std::string_view types, std::string_view caption, std::string_view fault,
+            std::string_view ok);
 // Hands the presses and clicks the page kept before the program ran to the program, in
 // their order, as Listen's events.
 void ReplayEarlyEvents();
@@ -39,6 +42,9 @@ void FocusBox(int cell);
 std::string BoxText(int cell);
 // Shows `text` in the box, from its beginning, if the box shows anything else.
 void ShowBoxText(int cell, std::string_view text);
+// The box being typed in shows `text`, as long as what it held, in place of it: its caret
+// and selection stay where they were.
+void ReplaceTypedText(int cell, std::string_view text);
 // Selected from the end back to the start, so a long text shows its beginning.
 void SelectWholeText(int cell);
 

@@ -50,7 +50,10 @@ void EventLoop::Form_Load() {
   }
   replaying_ = false;
   if (tapped_while_replaying_) Form_Click();
-  if (focus_rule_.LastTextBoxName().empty()) OnFocus({sheet::Column::Text1, 0});
+  if (focus_rule_.LastTextBoxName().empty()) {
+    form_.FocusFirstBox();
+    OnFocus({sheet::Column::Text1, 0});
+  }
   form_.Update();
 }
 
@@ -72,11 +75,16 @@ void EventLoop::Handle() {
   const auto cell = form_.CellOf(page::EventElementCell());
   if (!cell) return;
   if (type == kInput) {
+    calculated_while_typing_in_.reset();
     form_.OnBoxEdited(*cell, page::EventValue());
   } else if (type == kFocus) {
     OnFocus(*cell);
   } else if (type == kBlur) {
-    form_.OnBoxLeft(*cell);
+    // WeChat tells of the box left after the tap on the page that took the focus from it: a
+    // text the box brings then is calculated too, so the results agree with the boxes.
+    const bool calculated = calculated_while_typing_in_ == cell;
+    calculated_while_typing_in_.reset();
+    if (form_.OnBoxLeft(*cell, page::EventValue()) && calculated) Form_Click();
   } else if (type == kLongPress) {
     // Phones show no hover: a finger held on a box shows its whole number.
     form_.ShowWholeText(*cell);
@@ -103,6 +111,7 @@ void EventLoop::OnFocus(sheet::CellId cell) {
 }
 
 void EventLoop::Form_Click() {
+  calculated_while_typing_in_ = form_.FocusedCell();
   form_.BringDataLevel();
   CalculateOnClick(sheet_, [](std::string_view message) {
     page::ShowModal(layout::kFormCaption, message, texts::kOkButton);

@@ -49,6 +49,8 @@ class EventLoop {
   // them asks for the one calculation that follows.
   bool replaying_ = false;
   bool tapped_while_replaying_ = false;
+  // The box that had the focus when the page last calculated, until it is typed in or left.
+  std::optional<sheet::CellId> calculated_while_typing_in_;
 };
 
 }  // namespace window::weixin

@@ -2,6 +2,7 @@
 #include "window/weixin/form1.h"
 
 #include "window/layout.h"
+#include "window/phone_typing.h"
 #include "window/text_fit.h"
 #include "window/weixin/box_metrics.h"
 #include "window/weixin/page.h"
@@ -12,8 +13,6 @@ namespace window::weixin {
 using sheet::CellId;
 
 namespace {
-
-constexpr int kNone = -1;
 
 int IndexOf(CellId cell) { return static_cast<int>(sheet::CellIndex(cell)); }
 
@@ -33,46 +32,55 @@ void Form1::Show() {
 
 std::optional<CellId> Form1::CellOf(int element) const { return sheet::CellAt(element); }
 
-void Form1::OnBoxEdited(CellId cell, const std::string& text) {
+void Form1::FocusFirstBox() { page::SetNumber(data::kFocus, IndexOf({sheet::Column::Text1, 0})); }
+
+void Form1::OnBoxFocused(CellId cell, bool arrived_from_another_column) {
+  focused_ = cell;
+  focused_text_ = sheet_.GetText(cell);
+  // Nothing goes back to the box: WeChat selects a text only where it set the focus itself,
+  // and a focus sent now would reach the view after the user had moved on. The first key
+  // replaces the text here instead (OnBoxEdited).
+  arrival_text_.reset();
+  if (arrived_from_another_column) arrival_text_ = focused_text_;
+  FitText(cell);
+}
+
+void Form1::OnBoxEdited(CellId cell, const std::string& typed) {
+  std::string text = WithDecimalPoints(typed);
+  if (arrival_text_ && focused_ == cell) text = FirstKeyOverArrival(*arrival_text_, text);
+  arrival_text_.reset();
   edited_ = cell;
   sheet_.SetText(cell, text);
   edited_.reset();
-  if (sheet_.GetText(cell) == text) {
+  const std::string& kept = sheet_.GetText(cell);
+  if (focused_ == cell) focused_text_ = kept;
+  if (kept == typed) {
     typed_ahead_.set(sheet::CellIndex(cell));
   } else {
-    // The one text a box being typed in is given: what its cell kept, as a result's rule
-    // blanks a first "0" and a paste keeps the cell's length. The box takes it from the
-    // event's answer; the page's data follows where it held another text.
+    // The one text a box being typed in is given: what its cell took in place of what was
+    // typed. The box takes it from the event's answer; the page's data follows where it
+    // held another text.
     typed_ahead_.reset(sheet::CellIndex(cell));
-    page::ReplaceTypedText(sheet_.GetText(cell));
+    page::ReplaceTypedText(kept);
     ShowSheetText(cell);
   }
 }
 
-void Form1::OnBoxFocused(CellId cell, bool select) {
-  focused_ = cell;
-  FitText(cell);
-  page::SetNumber(data::kFocus, IndexOf(cell));
-  page::SetNumber(data::kSelected, select ? IndexOf(cell) : kNone);
-  if (select) {
-    // The box counts its text in UTF-16 units, as JavaScript does: two for a character
-    // past the first 65,536, one for every other.
-    int length = 0;
-    for (const char c : sheet_.GetText(cell)) {
-      const auto byte = static_cast<unsigned char>(c);
-      if ((byte & 0xC0) != 0x80) length += byte >= 0xF0 ? 2 : 1;
-    }
-    page::SetNumber(data::kSelectionEnd, length);
+bool Form1::OnBoxLeft(CellId cell, const std::string& shown) {
+  // What the box shows, as the program last heard: its events', or its cell's.
+  const std::string known = focused_ == cell ? focused_text_ : sheet_.GetText(cell);
+  if (focused_ == cell) {
+    focused_.reset();
+    arrival_text_.reset();
   }
-}
-
-void Form1::OnBoxLeft(CellId cell) {
+  const bool taken = shown != known;
+  if (taken) {
+    sheet_.SetText(cell, WithDecimalPoints(shown));
+    ShowSheetText(cell);
+  }
   SendTypedText(cell);
-  if (focused_ != cell) return;
-  focused_.reset();
   FitText(cell);
-  page::SetNumber(data::kFocus, kNone);
-  page::SetNumber(data::kSelected, kNone);
+  return taken;
 }
 
 void Form1::ShowWholeText(CellId cell) {

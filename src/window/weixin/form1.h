@@ -31,14 +31,20 @@ class Form1 {
   // The cell of the box whose index is `element`, if it is one (-1 is none).
   std::optional<sheet::CellId> CellOf(int element) const;
 
-  // The user changed the box's text to `text`: it becomes its cell's text. The box already
-  // shows it, unless the cell kept less (a paste past its length).
-  void OnBoxEdited(sheet::CellId cell, const std::string& text);
-  // The box has the keyboard focus; with `select`, its whole text is selected so typing
-  // replaces it.
-  void OnBoxFocused(sheet::CellId cell, bool select);
-  // The box has lost the keyboard focus.
-  void OnBoxLeft(sheet::CellId cell);
+  // Gives the first box the focus, as the page starts: the one focus the program sets.
+  void FocusFirstBox();
+  // The box has the keyboard focus, which the user put there; `arrived_from_another_column`
+  // when the focus rule selects its text, so the first key typed replaces it.
+  void OnBoxFocused(sheet::CellId cell, bool arrived_from_another_column);
+  // The box the user types in now holds `typed`: what its cell takes of it becomes its text.
+  // The box already shows it, unless the cell took another text (a comma typed as a point,
+  // the first key over an arrival, a paste past its length), which the box is given.
+  void OnBoxEdited(sheet::CellId cell, const std::string& typed);
+  // The box has lost the keyboard focus, showing `shown`. A text it shows that no input
+  // event brought (an input method that commits as the box is left) becomes its cell's
+  // text; true if it did.
+  bool OnBoxLeft(sheet::CellId cell, const std::string& shown);
+  std::optional<sheet::CellId> FocusedCell() const { return focused_; }
   // Shows the box's whole number under it, until HideWholeText.
   void ShowWholeText(sheet::CellId cell);
   void HideWholeText();
@@ -64,6 +70,10 @@ class Form1 {
   bool shown_ = false;
   double window_width_ = 0;  // in pixels
   std::optional<sheet::CellId> focused_;
+  // The text the focused box shows, as its events told it; and its text when it arrived
+  // from another column, until its first edit.
+  std::string focused_text_;
+  std::optional<std::string> arrival_text_;
   std::optional<sheet::CellId> tip_cell_;
   std::optional<sheet::CellId> edited_;  // while its edit becomes its cell's text
   // The boxes showing a typed text the page's data has yet to have, by the cell's index.

@@ -22,11 +22,10 @@ std::string Label(const layout::LabelPlace& label, std::size_t index) {
   return "<view" + Attribute("class", classes) + ">" + Escaped(label.caption) + "</view>";
 }
 
-// Every box asks for the decimal keypad and holds as much as its cell. The focus and the
-// selection are the page's to set, so the focus rule can select a box's text on arrival.
+// Every box asks for the decimal keypad and holds as much as its cell. The page gives the
+// first box the focus at start.
 std::string Box(CellId cell) {
   const std::string index = std::to_string(sheet::CellIndex(cell));
-  const std::string mine = std::string(data::kSelected) + "===" + index;
   return "<input" + Attribute("id", "c" + index) + Attribute("class", "box c" + index) +
          Attribute("data-" + std::string(data::kCellAttribute), Bound(index)) + " type=\"digit\"" +
          Attribute("maxlength", std::to_string(sheet::kMaxTextLength)) +
@@ -34,8 +33,6 @@ std::string Box(CellId cell) {
          Attribute("value", Bound(data::TextKey(sheet::CellIndex(cell)))) +
          Attribute("style", Bound(data::StyleKey(sheet::CellIndex(cell)))) +
          Attribute("focus", Bound(std::string(data::kFocus) + "===" + index)) +
-         Attribute("selection-start", Bound(mine + "?0:-1")) +
-         Attribute("selection-end", Bound(mine + "?" + std::string(data::kSelectionEnd) + ":-1")) +
          " bindinput=\"onEvent\" bindfocus=\"onEvent\" bindblur=\"onEvent\""
          " bindconfirm=\"onEvent\" bindlongpress=\"onEvent\" catchtap=\"onEvent\"/>";
 }

@@ -21,12 +21,9 @@ inline std::string StyleKey(std::size_t cell_index) {
   return std::string(kStylePrefix) + std::to_string(cell_index);
 }
 
-// The index of the box that holds the keyboard focus, or -1.
+// The index of the box the program gives the keyboard focus at start. Set once: the user
+// moves the focus from then on, and the page never follows it.
 inline constexpr std::string_view kFocus = "focus";
-// The index of the box whose text is selected on its arrival, or -1, and where the selection
-// ends (its text's length).
-inline constexpr std::string_view kSelected = "sel";
-inline constexpr std::string_view kSelectionEnd = "selEnd";
 // The whole number shown under a box, empty when none is shown, and that box's index.
 inline constexpr std::string_view kTip = "tip";
 inline constexpr std::string_view kTipCell = "tipCell";

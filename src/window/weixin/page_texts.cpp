@@ -12,7 +12,9 @@ std::string PageTexts() {
   return "// Written when the mini program is built, from the program's own texts.\n"
          "module.exports = {caption: " +
          JsonString(layout::kFormCaption) + ", cannotRun: " + JsonString(texts::kCannotRunMessage) +
-         ", ok: " + JsonString(texts::kOkButton) + "};\n";
+         ", cannotStart: " + JsonString(texts::kCannotStartMessage) +
+         ", fault: " + JsonString(texts::kFaultMessage) + ", ok: " + JsonString(texts::kOkButton) +
+         "};\n";
 }
 
 }  // namespace window::weixin

@@ -127,6 +127,11 @@ void EventLoopTest::BackgroundClickCalculatesTheWorkedRow() {
   QCOMPARE(p.Shown("合计金额"), "600.0000");
   QCOMPARE(p.Shown("材积 第2行"), "");
   QCOMPARE(p.Shown("金额 第8行"), "");
+  // The desktop reads a comma as the end of the number, as typed: 2 m, not 2.5.
+  p.Type("长 第1行", "2,5");
+  p.ClickBackground();
+  QCOMPARE(p.Shown("长 第1行"), "2,5");
+  QCOMPARE(p.Shown("材积 第1行"), "0.2000");
 }
 
 namespace {

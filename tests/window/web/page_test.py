@@ -6,6 +6,7 @@ neither. Usage: page_test.py WEB_FOLDER SHEET_TEXTS [SCREENSHOT_FOLDER]"""
 import atexit
 import os
 import random
+import re
 import subprocess
 import sys
 import unittest
@@ -14,6 +15,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
 import web_session  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
 import keyboard_up  # noqa: E402
+import wasm_memory  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.actions import interaction  # noqa: E402
 from selenium.webdriver.common.actions.action_builder import ActionBuilder  # noqa: E402
@@ -273,6 +275,15 @@ class PageBehaviour:
                     driver.quit()
                     server.stop()
 
+    def test_a_comma_typed_is_a_decimal_point(self):
+        # A phone's decimal keypad types "," where its region writes decimals so.
+        p = self.page
+        p.fill_worked_row()
+        p.type_into(name('长', 1), '2,5')
+        self.assertEqual(p.shown(name('长', 1)), '2.5')
+        p.click_background()
+        self.assertEqual(p.shown('材积 第1行'), '0.2500')
+
     def test_blanking_while_typing(self):
         p = self.page
         for spoken, typed, want in [('材积 第3行', '0', ''), ('金额 第2行', '-', ''),
@@ -400,7 +411,8 @@ class PageBehaviour:
 
     def test_the_same_texts_as_the_desktop_over_random_sheets(self):
         sheets = random_sheets(2000)
-        typed = '\n'.join('\t'.join(sheet) for sheet in sheets) + '\n'
+        # The page takes a comma as a point; the desktop is given what the page keeps.
+        typed = '\n'.join('\t'.join(sheet) for sheet in sheets).replace(',', '.') + '\n'
         desktop = subprocess.run([SHEET_TEXTS], input=typed, capture_output=True, text=True,
                                  check=True).stdout.splitlines()
         page = self.driver.execute_script(CALCULATE_IN_PAGE, sheets)
@@ -463,6 +475,23 @@ class ChromiumPage(PageBehaviour, unittest.TestCase):
             driver.quit()
             server.stop()
 
+    def test_a_fault_inside_the_program_is_told_once_and_typing_is_kept(self):
+        p = self.page
+        p.fill_worked_row()
+        # More than the program's memory holds: it aborts.
+        p.driver.execute_script(
+            "const b = document.querySelector('#Form1 input[aria-label=\"长 第2行\"]');"
+            "b.value = '7'.repeat(20 * 1024 * 1024);"
+            "b.dispatchEvent(new Event('input', {bubbles: true}));")
+        dialog = p.driver.find_element(By.TAG_NAME, 'dialog')
+        self.assertIn('计算器出了故障', dialog.text)
+        dialog.find_element(By.TAG_NAME, 'button').click()
+        p.type_into(name('长', 3), '5')
+        p.click_background()
+        self.assertIsNone(dialog.get_attribute('open'), 'told once')
+        self.assertEqual([p.shown(name(h, 1)) for h in INPUTS], WORKED_ROW)
+        self.assertEqual(p.shown(name('长', 3)), '5')
+        self.assertEqual(p.shown('合计金额'), '')
 
     def test_a_browser_that_compiles_only_4_kb_at_once_still_calculates(self):
         # Chrome before 2023, and Android WebViews still, refuse to compile more than 4 KB of
@@ -693,6 +722,17 @@ class Files(unittest.TestCase):
                                                 capture_output=True, check=True).stdout)
         self.assertLessEqual(total, 100 * 1024)
 
+    def test_the_program_declares_a_small_fixed_memory(self):
+        with open(os.path.join(WEB, 'index.html'), encoding='utf-8') as file:
+            literal = re.search(r'var text = "((?:[^"\\]|\\.)*)";', file.read())[1]
+        # The page's string of one character per byte, its escapes undone.
+        escapes = {'0': '\0', 'n': '\n', 'r': '\r', '"': '"', '\\': '\\'}
+        text = re.sub(r'\\(x[0-9a-f]{2}|.)', lambda m: chr(int(m[1][1:], 16)) if len(m[1]) == 3
+                      else escapes[m[1]], literal)
+        maximum = wasm_memory.maximum_bytes(text.encode('latin-1'))
+        self.assertIsNotNone(maximum)
+        self.assertLessEqual(maximum, wasm_memory.MOST_BYTES)
+
     def test_an_iphone_finds_its_home_screen_icon(self):
         with open(os.path.join(WEB, 'index.html'), encoding='utf-8') as page:
             self.assertIn('<link rel="apple-touch-icon" sizes="180x180" href="icon-180.png">',
@@ -797,9 +837,6 @@ class PhoneKeyboardUp(unittest.TestCase):
                 try:
                     for keyboard, keys in keyboard_up.keyboards(width, height):
                         visible = height - status - keyboard_up.BROWSER_BAR - keys
-                        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
-                            'width': width, 'height': visible, 'deviceScaleFactor': 3,
-                            'mobile': True})
                         for row in (1, 4, 8):
                             with self.subTest(f'{width} x {height}', keyboard=keyboard, row=row):
                                 self.check_row(driver, server.url, visible, row,
@@ -812,6 +849,10 @@ class PhoneKeyboardUp(unittest.TestCase):
 
     def check_row(self, driver, url, visible, row, shot):
         p = Page(driver, url)
+        # The keyboard takes the screen's lower part (after the page has loaded: a phone's
+        # emulation sets the screen anew on each load).
+        driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride', {
+            'width': p.viewport()[0], 'height': visible, 'deviceScaleFactor': 3, 'mobile': True})
         # The browser brings each box the focus reaches into view, as far as it must.
         driver.execute_script('arguments[0].focus()', p.box(name('长', row)))
         p.keys('\t'.join(WORKED_ROW))

@@ -162,35 +162,75 @@ test('the button empties all 58 boxes; Enter neither clears nor calculates', asy
   assert.equal(page.shown('合计金额'), '');
 });
 
-test('arriving from another column selects the whole text; from the same column not',
-  async () => {
+test('arriving from another column, the first key replaces the text, selected or not; '
+  + 'within a column it goes where the caret is', async (t) => {
+  // [what, the box left, the box arrived in, what its first input event holds, the text
+  // kept]. The last column arrived in is the price's.
+  const rows = [
+    ['a key after the text', name('单价', 1), name('宽', 1), '2007', '7'],
+    ['a key before it', name('单价', 1), '材积 第1行', '90.4000', '9'],
+    ['a deletion', name('单价', 1), name('长', 1), '', ''],
+    ['WeChat selected it, and the key replaced it', name('单价', 1), name('宽', 1), '3', '3'],
+    ['a paste', name('单价', 1), name('宽', 1), '200350', '200350'],
+    ['the same column', name('单价', 2), name('单价', 1), '15007', '15007'],
+  ];
+  for (const [what, from, to, typed, kept] of rows) {
+    await t.test(what, async () => {
+      const page = await program.open();
+      assert.equal(page.box(name('长', 1)).data.focus, true, 'the first box has the focus');
+      typeWorkedRow(page);
+      page.tap('#Form1');
+      page.type(from, page.shown(from));
+      page.setDataCalls.length = 0;
+      page.trigger(page.box(from), 'blur', {value: page.shown(from)});
+      page.trigger(page.box(to), 'focus', {value: page.shown(to)});
+      page.input(page.box(to), typed);
+      assert.equal(page.shown(to), kept);
+      page.trigger(page.box(to), 'blur', {value: page.shown(to)});
+      // The user moves the focus; the page never follows it, nor sets a selection.
+      const sent = page.setDataCalls.flatMap((data) => Object.keys(data));
+      assert.deepEqual(sent.filter((key) => /^(focus|sel)/.test(key)), []);
+    });
+  }
+});
+
+test('a comma typed is a decimal point: "2,5" shows and counts as 2.5', async () => {
+  const page = await program.open();
+  typeWorkedRow(page);
+  page.input(page.box(name('长', 1)), '2,5');
+  assert.equal(page.shown(name('长', 1)), '2.5');
+  page.tap('#Form1');
+  assert.equal(page.shown('材积 第1行'), '0.2500');
+});
+
+test('a text the box shows that no input event brought is taken when it is left, and '
+  + 'calculated again where a tap calculated meanwhile', async (t) => {
+  // [what, the text the box shows when left, the total amount after it]
+  const rows = [
+    ['an input method commits on leaving', '40', '6000.0000'],
+    ['the last input event brought less', '4.5', '675.0000'],
+    ['nothing new', '4', '600.0000'],
+  ];
+  for (const [what, shown, total] of rows) {
+    await t.test(what, async () => {
+      const page = await program.open();
+      WORKED_ROW.slice(1).forEach((text, i) => page.type(name(INPUTS[i + 1], 1), text));
+      page.type(name('长', 1), '4');
+      page.tap('#Form1');
+      assert.equal(page.shown('合计金额'), '600.0000');
+      page.box(name('长', 1)).setData({value: shown});
+      page.trigger(page.box(name('长', 1)), 'blur', {value: shown});
+      assert.equal(page.shown('合计金额'), total);
+    });
+  }
+  await t.test('a clear while typing is not undone by the text the box showed', async () => {
     const page = await program.open();
-    const first = page.box(name('长', 1));
-    assert.equal(first.data.focus, true, 'the first box has the focus at start');
-    typeWorkedRow(page);
-    // The last column selected is the length's.
-    page.type(name('长', 2), '2.5');
-    page.tap('#Form1');
-    const rows = [
-      // [the box the focus goes to, its selection (start, end) or none]
-      ['材积 第1行', [0, 6]],
-      ['材积 第2行', null],
-      ['合计金额', [0, 8]],
-      [name('长', 1), [0, 1]],
-      [name('长', 2), null],
-      [name('宽', 1), [0, 3]],
-    ];
-    let from = first;
-    for (const [to, selection] of rows) {
-      const box = page.box(to);
-      page.trigger(from, 'blur', {value: from.data.value});
-      page.trigger(box, 'focus', {value: box.data.value});
-      assert.equal(box.data.focus, true, to);
-      const selected = [box.data.selectionStart, box.data.selectionEnd];
-      assert.deepEqual(selected, selection || [-1, -1], to);
-      from = box;
-    }
+    page.type(name('长', 1), '4');
+    page.tap('#Command1');
+    page.trigger(page.box(name('长', 1)), 'blur', {value: '4'});
+    assert.equal(page.shown(name('长', 1)), '');
   });
+});
 
 test('an overflow says so once in Chinese and keeps every typed text', async () => {
   const page = await program.open();
@@ -224,7 +264,7 @@ test('typing and tapping before the program arrives is kept, and calculates once
   assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 1))), WORKED_ROW);
   assert.equal(page.shown('材积 第1行'), '0.4000');
   assert.equal(program.modals.length - modals, 1, 'three taps, one calculation');
-  assert.equal(page.box(name('单价', 2)).data.focus, true, 'the focus stays where it went');
+  assert.equal(page.box(name('长', 1)).data.focus, false, 'the focus stays where it went');
 });
 
 test('a finger held on a box shows its whole number; a touch elsewhere puts it away',
@@ -268,7 +308,7 @@ test('the box being typed in is never sent its own text; the page\'s data catche
     });
     await t.test('a box left sends its text once, every character of it', async () => {
       const page = await program.open();
-      for (const text of ['1\u00002', '\u0000', '12\u0000', '3😀4', '长 4,5']) {
+      for (const text of ['1\u00002', '\u0000', '12\u0000', '3😀4', '长 4 5']) {
         page.type(name('长', 2), text);
         page.setDataCalls.length = 0;
         page.type(name('长', 3), '');
@@ -304,32 +344,56 @@ test('each event sends the page at most one setData, with only what changed', as
     [['v40'], ['v32', 'v48', 'v56', 'v57']]);
 });
 
-test('where WeChat cannot run the program, the page says so once and keeps what is typed',
+test('where the program cannot run, the page says why once and keeps what is typed',
   async (t) => {
+    // [what, WXWebAssembly there, the refusals of the file, the message]
     const rows = [
-      ['a WeChat without WXWebAssembly', false, false],
-      ['a phone that refuses the program\'s file', true, true],
+      ['a WeChat without WXWebAssembly', false, 0, /^请升级微信/],
+      ['a phone that refuses the program\'s file twice', true, 2, /^手机没能启动计算器/],
     ];
-    for (const [what, webAssembly, refusing] of rows) {
+    for (const [what, webAssembly, refusals, message] of rows) {
       await t.test(what, async () => {
-        program.refusing = refusing;
+        program.refusals = refusals;
         const before = program.modals.length;
         const page = await program.open(false, webAssembly);
         for (let i = 0; i < 500 && program.modals.length === before; ++i) {
           await new Promise((resolve) => setTimeout(resolve, 10));
         }
-        program.refusing = false;
+        program.refusals = 0;
         typeWorkedRow(page);
         page.tap('#Form1');
         const modals = program.modals.slice(before);
         assert.equal(modals.length, 1);
-        assert.match(modals[0].content, /请升级微信/);
+        assert.match(modals[0].content, message);
         assert.equal(modals[0].showCancel, false);
         assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 1))), WORKED_ROW);
         assert.equal(page.shown('合计金额'), '');
       });
     }
+    await t.test('a phone that refuses the file once', async () => {
+      program.refusals = 1;
+      const page = await program.open();
+      typeWorkedRow(page);
+      page.tap('#Form1');
+      assert.equal(page.shown('合计金额'), '600.0000');
+    });
   });
+
+test('a fault inside the program says so once and keeps what is typed', async () => {
+  const page = await program.open();
+  typeWorkedRow(page);
+  const before = program.modals.length;
+  // More than the program's memory holds: it aborts.
+  page.input(page.box(name('长', 2)), '7'.repeat(20 * 1024 * 1024));
+  page.tap('#Form1');
+  page.type(name('长', 3), '5');
+  page.tap('#Form1');
+  const modals = program.modals.slice(before);
+  assert.equal(modals.length, 1);
+  assert.match(modals[0].content, /^计算器出了故障/);
+  assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 1))), WORKED_ROW);
+  assert.equal(page.shown(name('长', 3)), '5');
+});
 
 test('a forward carries the caption, the page and the package\'s picture, nothing typed',
   async () => {
@@ -356,7 +420,8 @@ test('the boxes: named as on the desktop, a decimal keypad, in the design\'s Tab
 
 test('the same texts as the desktop over 2,000 random sheets', async () => {
   const sheets = randomSheets(2000);
-  const typed = sheets.map((sheet) => sheet.join('\t')).join('\n') + '\n';
+  // The page takes a comma as a point, as typed; the desktop is given what the page keeps.
+  const typed = sheets.map((sheet) => sheet.join('\t').replaceAll(',', '.')).join('\n') + '\n';
   const desktop = spawnSync(SHEET_TEXTS, {input: typed, encoding: 'utf8'});
   assert.equal(desktop.status, 0, desktop.stderr);
   const page = await program.open();

@@ -14,6 +14,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
 import web_session  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
 import keyboard_up  # noqa: E402
+import wasm_memory  # noqa: E402
 
 PACKAGE = sys.argv[1]
 SHOTS = sys.argv[2] if len(sys.argv) > 2 else 'build/weixin-shots'
@@ -123,6 +124,14 @@ class Phone(unittest.TestCase):
                             self.assertGreaterEqual(pixels, DIGITS_PX, text)
             finally:
                 driver.quit()
+
+
+class Program(unittest.TestCase):
+    def test_the_program_declares_a_small_fixed_memory(self):
+        with open(os.path.join(PACKAGE, 'velmora.wasm'), 'rb') as file:
+            maximum = wasm_memory.maximum_bytes(file.read())
+        self.assertIsNotNone(maximum)
+        self.assertLessEqual(maximum, wasm_memory.MOST_BYTES)
 
 
 class KeyboardUp(unittest.TestCase):

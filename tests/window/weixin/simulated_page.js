@@ -48,10 +48,10 @@ class MiniProgram {
   constructor(root) {
     this.root = path.resolve(root);
     this.modals = [];
-    // The program's file waits while `holding` is set, as on a slow phone; with `refusing`
-    // set the phone refuses it, as iOS has refused modules other phones load.
+    // The program's file waits while `holding` is set, as on a slow phone; the phone refuses
+    // it the next `refusals` times it is asked, as iOS has refused modules now and then.
     this.holding = null;
-    this.refusing = false;
+    this.refusals = 0;
     this.webAssembly = {
       instantiate: (file, imports) => this.instantiate(file, imports),
       Memory: wasm.Memory, Table: wasm.Table, Global: wasm.Global,
@@ -95,7 +95,10 @@ class MiniProgram {
       throw new Error(`no ${file} in the package`);
     }
     if (this.holding) await this.holding;
-    if (this.refusing) throw new wasm.CompileError('invalid wasm file');
+    if (this.refusals > 0) {
+      --this.refusals;
+      throw new wasm.CompileError('invalid wasm file');
+    }
     return wasm.instantiate(fs.readFileSync(inside), imports);
   }
 

@@ -9,13 +9,19 @@ Component({
   lifetimes: {
     attached() {
       this.waiting = [];
-      // WXWebAssembly came with base library 2.13.0; a phone may also refuse the file.
-      if (typeof WXWebAssembly === 'undefined') return this.cannotRun();
-      const cannotRun = () => this.cannotRun();
-      Velmora({cannotRun}).then((program) => {
+      // WXWebAssembly came with base library 2.13.0.
+      if (typeof WXWebAssembly === 'undefined') return this.stop(texts.cannotRun);
+      const stopping = (message) => (reason) => {
+        console.error(reason);
+        this.stop(message);
+      };
+      const cannotStart = stopping(texts.cannotStart);
+      Velmora({cannotStart, fault: stopping(texts.fault)}).then((program) => {
+        if (!this.waiting) return;
         this.program = program;
         program.start(this, wx, this.waiting.splice(0));
-      }, cannotRun);
+      }, cannotStart);
+      return undefined;
     },
   },
   methods: {
@@ -26,10 +32,11 @@ Component({
     },
     // Without the program nothing calculates: the page says so once, and its boxes keep
     // what is typed into them.
-    cannotRun() {
+    stop(message) {
+      this.program = null;
       if (!this.waiting) return;
       this.waiting = null;
-      wx.showModal({title: texts.caption, content: texts.cannotRun, showCancel: false,
+      wx.showModal({title: texts.caption, content: message, showCancel: false,
         confirmText: texts.ok});
     },
     // A forward to a chat carries the page itself and no text typed into it: the picture is
