@@ -379,20 +379,36 @@ test('where the program cannot run, the page says why once and keeps what is typ
     });
   });
 
-test('a fault inside the program says so once and keeps what is typed', async () => {
-  const page = await program.open();
-  typeWorkedRow(page);
-  const before = program.modals.length;
-  // More than the program's memory holds: it aborts.
-  page.input(page.box(name('长', 2)), '7'.repeat(20 * 1024 * 1024));
-  page.tap('#Form1');
-  page.type(name('长', 3), '5');
-  page.tap('#Form1');
-  const modals = program.modals.slice(before);
-  assert.equal(modals.length, 1);
-  assert.match(modals[0].content, /^计算器出了故障/);
-  assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 1))), WORKED_ROW);
-  assert.equal(page.shown(name('长', 3)), '5');
+test('a fault inside the program says so once and keeps what is typed', async (t) => {
+  // [the fault, what the page's log gives as its reason]
+  const rows = [['abort', /Aborted\(/], ['trap', /RuntimeError: unreachable/]];
+  for (const [fault, reason] of rows) {
+    await t.test(fault, async () => {
+      const page = await program.open();
+      typeWorkedRow(page);
+      const before = program.modals.length;
+      const reasons = [];
+      const log = console.error;
+      console.error = (error) => reasons.push(String(error));
+      try {
+        program.fault = fault;
+        page.tap('#Form1');
+        page.type(name('长', 3), '5');
+        page.tap('#Form1');
+      } finally {
+        console.error = log;
+      }
+      // The program's own reason, not a TypeError of glue that found no RuntimeError.
+      assert.equal(reasons.length, 1);
+      assert.match(reasons[0], reason);
+      const modals = program.modals.slice(before);
+      assert.equal(modals.length, 1);
+      assert.match(modals[0].content, /^计算器出了故障/);
+      assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 1))), WORKED_ROW);
+      assert.equal(page.shown(name('长', 3)), '5');
+      assert.equal(page.shown('合计金额'), '');
+    });
+  }
 });
 
 test('a forward carries the caption, the page and the package\'s picture, nothing typed',

@@ -52,6 +52,9 @@ class MiniProgram {
     // it the next `refusals` times it is asked, as iOS has refused modules now and then.
     this.holding = null;
     this.refusals = 0;
+    // The program faults inside the next call it makes to the page: it aborts (as C++'s
+    // abort() does, through the glue) or traps (as a fault in WebAssembly does).
+    this.fault = null;
     this.webAssembly = {
       instantiate: (file, imports) => this.instantiate(file, imports),
       Memory: wasm.Memory, Table: wasm.Table, Global: wasm.Global,
@@ -99,7 +102,24 @@ class MiniProgram {
       --this.refusals;
       throw new wasm.CompileError('invalid wasm file');
     }
-    return wasm.instantiate(fs.readFileSync(inside), imports);
+    return wasm.instantiate(fs.readFileSync(inside), this.faulting(imports));
+  }
+
+  faulting(imports) {
+    const calls = Object.values(imports).flatMap((module) => Object.values(module));
+    const abort = calls.find((call) => call.name === '_abort');
+    const faulting = {};
+    for (const [name, module] of Object.entries(imports)) {
+      faulting[name] = Object.fromEntries(Object.entries(module).map(([key, call]) => [key,
+        typeof call !== 'function' ? call : (...args) => {
+          const fault = this.fault;
+          this.fault = null;
+          if (fault === 'abort') abort();
+          if (fault === 'trap') throw new wasm.RuntimeError('unreachable');
+          return call(...args);
+        }]));
+    }
+    return faulting;
   }
 
   /** A new page, once its program runs (unless `started` is false). Where `webAssembly` is
