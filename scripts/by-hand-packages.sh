@@ -3,8 +3,8 @@
 # Prints the Debian packages a build by hand needs, one per line, from their one list
 # (packaging/by-hand-packages.txt): those for WHAT ("build", "test" or "font"), or all.
 # With "--readme", writes them into the README's list instead (between its two markers);
-# with "--check-readme", fails when that list is not what "--readme" would write.
-# Usage: scripts/by-hand-packages.sh [build|test|font|--readme|--check-readme]
+# with "--written-readme", prints the README as "--readme" would write it.
+# Usage: scripts/by-hand-packages.sh [build|test|font|--readme|--written-readme]
 set -euo pipefail
 list=$(dirname "$0")/../packaging/by-hand-packages.txt
 readme_file=$(dirname "$0")/../README.md
@@ -40,10 +40,9 @@ case ${1:-all} in
     written=$(written_readme)
     printf '%s\n' "$written" >"$readme_file"
     ;;
-  --check-readme)
+  --written-readme)
     grep -qxF "$kBegin" "$readme_file" || { echo "README: no list of the by-hand packages" >&2; exit 1; }
-    diff <(written_readme) "$readme_file" >&2 ||
-      { echo "README: its by-hand packages differ from $list: run $0 --readme" >&2; exit 1; }
+    written_readme
     ;;
   *) packages "$1" ;;
 esac

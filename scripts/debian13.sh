@@ -14,7 +14,7 @@
 #   scripts/debian13.sh scratch-run CMD [ARG…]  the same in a throwaway copy of the root (an
 #                                     overlay): what CMD installs or changes goes with it
 # The root is debian13/ in the machine's cache folder VELMORA_CACHE, /var/cache/velmora by
-# default: one for every clone and user, whatever HOME a check gives its programs. Needs
+# default: one for every clone and user, whatever HOME a test gives its programs. Needs
 # root for debootstrap and chroot (through sudo otherwise).
 set -euo pipefail
 project=$(cd "$(dirname "$0")/.." && pwd)

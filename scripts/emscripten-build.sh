@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=$1
-scripts/setup.sh
+scripts/setup.sh build emscripten
 # Emscripten's optimiser needs Debian's own Node.js modules.
 export NODE_PATH=/usr/share/nodejs
 cmake --preset "$preset" >/dev/null

@@ -6,6 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 output=$(realpath -m "${1:-docs/screenshot.png}")
 
+scripts/setup.sh desktop
 scripts/build.sh >/dev/null
 mkdir -p "$(dirname "$output")"
 

@@ -6,7 +6,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/setup.sh
+scripts/setup.sh windows
 for preset in windows-x64 windows-x86; do
   cmake --preset "$preset" >/dev/null ||
     { echo "windows: FAILED: configuring the $preset cross-build" >&2; exit 1; }

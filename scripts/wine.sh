@@ -6,7 +6,7 @@
 # build/wine-win32); VELMORA_WINEPREFIX another folder. Each models a Chinese Windows: a
 # Chinese (PRC) locale (VELMORA_WINE_LANG changes it), and Windows' Chinese faces mapped to
 # the Chinese faces this machine has. Its exit status and output are the program's. Used
-# as the cross-built tests' emulator and by the Windows checks.
+# as the cross-built tests' emulator and by the Windows tests.
 # 64-bit prefixes run with this machine's Wine. 32-bit programs need Wine's 32-bit half,
 # which the host never gets (no i386 architecture here): 32-bit prefixes, and 64-bit ones
 # with VELMORA_WINE_ROOT=yes (where a 32-bit program such as the setup program runs on a

@@ -11,9 +11,8 @@ import subprocess
 import sys
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
-import web_session  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
+import web_session  # noqa: E402
 import keyboard_up  # noqa: E402
 import wasm_memory  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402

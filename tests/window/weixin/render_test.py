@@ -10,9 +10,8 @@ import sys
 import tempfile
 import unittest
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
-import web_session  # noqa: E402
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
+import web_session  # noqa: E402
 import keyboard_up  # noqa: E402
 import wasm_memory  # noqa: E402
 

@@ -4,10 +4,10 @@
 # runs each for SECONDS (default 30), starting from its seed corpus in fuzz/corpus/.
 # The growing corpus stays in build/fuzz/corpus/, crashes land in build/fuzz/crashes/.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 seconds=${1:-30}
 
-scripts/setup.sh
+scripts/setup.sh build
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --parallel "$(nproc)"
 

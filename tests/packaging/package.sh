@@ -5,10 +5,10 @@
 # desktop entry into a window titled Velmora. Leaves a screenshot of that window in
 # build/release/installed.png.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 app_id=org.velmora.Velmora
 
-source scripts/check-session.sh packaging
+source tests/check-session.sh packaging
 
 deb=$(scripts/package.sh 2>/dev/null | tail -n 1)
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
 # Types into the real window with real X input, as fast as a barcode scanner, and clicks as
-# real hands do, then reads back what the boxes hold: `scripts/typing-check.sh NAME PROGRAM
+# real hands do, then reads back what the boxes hold: `tests/desktop/typing.sh NAME PROGRAM
 # [ARGUMENT…]` (NAME "linux" or "x64"; PROGRAM build/plain/velmora, or scripts/wine.sh and the
 # .exe). ROUNDS (default 5) rounds, alone and again beside two busy processes, each typing all
 # eight rows in one burst (length Tab width Tab thickness Tab pieces Tab price Tab …) over
@@ -9,12 +9,12 @@
 # whose mouse moves 2, 3 (and on Linux 6) pixels between press and release, into another
 # column, each followed by typing.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 name=$1
 shift
 rounds=${ROUNDS:-5}
 
-source scripts/check-session.sh "typing $name" "$([[ $1 == *wine.sh ]] && echo wine)"
+source tests/check-session.sh "typing $name" "$([[ $1 == *wine.sh ]] && echo wine)"
 start_virtual_display 1024x768
 "$@" &
 pids+=($!)

@@ -10,11 +10,11 @@
 # back through the clipboard. Leaves each window's screenshot in build/windows/ (or in the
 # folder $1) as smoke-x64.png and smoke-x86.png.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 shots=$(realpath -m "${1:-build/windows}")
 readonly kMaxBytes=$((768 * 1024))
 
-source scripts/check-session.sh windows wine
+source tests/check-session.sh windows wine
 mkdir -p "$shots"
 
 # The imports as "dll!function", one a line, in the order of the lists in windows/.

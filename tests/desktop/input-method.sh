@@ -10,13 +10,13 @@
 # noticed however briefly or late it shows.
 # Arguments: the program and the control field (defaults: the ci build's).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 velmora=${1:-build/plain/velmora}
 control=${2:-build/plain/tests/window/qt/input_method_control}
 readonly kKeys=(n i space 1 period 5)
 readonly kWaitSeconds=30
 
-source scripts/check-session.sh "input method"
+source tests/check-session.sh "input method"
 started=$(date +%s)
 start_virtual_display 800x600
 

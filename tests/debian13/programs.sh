@@ -8,9 +8,9 @@
 # as `sudo apt install ./velmora_….deb` would, and started from its desktop entry's Exec
 # line on a virtual X display until its window titled Velmora shows.
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 deb=${1:-$(ls build/release/velmora_*_amd64.deb)}
-source scripts/check-session.sh "debian 13"
+source tests/check-session.sh "debian 13"
 
 scripts/debian13.sh ensure >/dev/null || fail "the Debian 13 root could not be built"
 in_root() { scripts/debian13.sh run "$@"; }

@@ -11,12 +11,12 @@
 # zip holds exactly its three files, with the program of its architecture. Leaves the
 # Chinese first page's screenshot in build/windows/setup.png (or $2).
 set -euo pipefail
-cd "$(dirname "$0")/.."
+cd "$(dirname "$0")/../.."
 downloads=${1:-build/windows/downloads}
 screenshot=$(realpath -m "${2:-build/windows/setup.png}")
 started=$(date +%s)
 
-source scripts/check-session.sh "windows downloads" wine
+source tests/check-session.sh "windows downloads" wine
 
 # Nothing from an earlier run, and nothing of this machine's user: Wine links the prefix's
 # desktop and documents folders into HOME. The setup program is a 32-bit program, which

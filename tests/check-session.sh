@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-# Sourced by the check scripts as `source scripts/check-session.sh NAME [wine]`. Gives them
+# Sourced by the check scripts as `source tests/check-session.sh NAME [wine]`. Gives them
 # `scratch`, a folder of their own; `pids`, to which they add the programs they start; and
 # fail and pass, which print their verdicts as "NAME: FAILED: …" and "NAME: ok: …". On exit
 # it stops those programs, then, for a check that runs Windows programs, Wine (before the
