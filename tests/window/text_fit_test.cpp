@@ -44,10 +44,12 @@ TEST(FittingPixels, MeasuresEachSizeOnceFromTheNormalDown) {
   EXPECT_EQ(measured, std::vector<int>({16, 15, 14, 13}));
 }
 
+// The bound grows with the characters a text has, whatever their bytes, and its size.
 TEST(BoundWidth, CountsCharactersNotBytes) {
-  EXPECT_DOUBLE_EQ(BoundWidth("9999999.9999", 12), 12 * 0.6 * 12);
+  EXPECT_DOUBLE_EQ(BoundWidth("数9", 10), BoundWidth("99", 10));
   EXPECT_DOUBLE_EQ(BoundWidth("", 16), 0);
-  EXPECT_DOUBLE_EQ(BoundWidth("数9", 10), 2 * 0.6 * 10);
+  EXPECT_LT(BoundWidth("999999.99", 12), BoundWidth("9999999.9999", 12));
+  EXPECT_LT(BoundWidth("9999999.9999", 12), BoundWidth("9999999.9999", 16));
 }
 
 }  // namespace

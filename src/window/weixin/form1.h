@@ -12,7 +12,9 @@ namespace window::weixin {
 
 // The mini program's one page as the form: its WXML (markup.h) binds each box to the page's
 // data, and the form sets that data from the sheet. The user's edits become SetText; what
-// changes meanwhile goes to the page in one setData per event. No copy of the cells is kept.
+// changes meanwhile goes to the page in one setData once the event is handled, after the
+// typed texts the page's data lacks, where a pass or a clear needs them (BringDataLevel). No
+// copy of the cells is kept.
 //
 // WeChat runs the page's view apart from this program: a value sent to the box being typed
 // in arrives after the next key and puts an older text back. So a box's typing is never

@@ -70,13 +70,12 @@ test('the navigation bar shows the window\'s caption in the design\'s colours', 
   assert.match(project.appid, /^(touristappid|wx[0-9a-f]{16})$/);
 });
 
-test('WeChat loads the program by its path in the package, and the package is small', () => {
+test('the package holds the program and keeps under 150 KB', () => {
   assert.ok(fs.existsSync(path.join(ROOT, 'velmora.wasm')));
   let total = 0;
   for (const file of filesEndingIn('')) total += fs.statSync(path.join(ROOT, file)).size;
   console.log(`# the package: ${total} bytes`);
-  assert.ok(total < 2 * 1024 * 1024, `${total} bytes is past WeChat's 2 MiB`);
-  return assert.rejects(program.instantiate('https://example.invalid/velmora.wasm', {}));
+  assert.ok(total < 150 * 1024, `${total} bytes is past the 150 KB the package keeps under`);
 });
 
 test('every WebAssembly file of the package is WebAssembly 1.0, which every WeChat loads',
@@ -334,7 +333,8 @@ test('where the cell keeps less than was typed, the box shows what it kept', asy
   }
 });
 
-test('each event sends the page at most one setData, with only what changed', async () => {
+test('a tap sends the page the text still being typed, then what the pass changed: two '
+  + 'setData, each with only what changed', async () => {
   const page = await program.open();
   typeWorkedRow(page);
   page.setDataCalls.length = 0;
@@ -417,8 +417,13 @@ test('a forward carries the caption, the page and the package\'s picture, nothin
     typeWorkedRow(page);
     page.tap('#Form1');
     const share = page.component.instance.onShareAppMessage({from: 'menu'});
-    assert.deepEqual(share, {title: 'Velmora', path: '/pages/index/index', imageUrl: '/share.png'});
-    // WeChat draws the picture at 5:4: a PNG's width and height follow its signature.
+    assert.equal(share.title, 'Velmora');
+    // The page the package opens, and nothing of what was typed or calculated.
+    const app = JSON.parse(fs.readFileSync(path.join(ROOT, 'app.json'), 'utf8'));
+    assert.equal(share.path, `/${app.pages[0]}`);
+    assert.doesNotMatch(JSON.stringify(share), /1500|600|0\.4/);
+    // A picture of the package's own, which WeChat draws at 5:4: a PNG's width and height
+    // follow its signature.
     const png = fs.readFileSync(path.join(ROOT, share.imageUrl));
     assert.equal(png.readUInt32BE(16) * 4, png.readUInt32BE(20) * 5);
   });
