@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "find.h"
+#include "result_sheets.h"
 #include "sheet/cell_sheet.h"
 #include "window/qt/application.h"
 #include "window/qt/cell_box.h"
@@ -174,15 +175,11 @@ bool DrawsWholeText(QLineEdit* box) {
 void EventLoopTest::EveryResultShowsWholeAtLegibleDigits_data() {
   QTest::addColumn<QStringList>("rows");
   QTest::addColumn<QString>("total");
-  QTest::newRow("the four rows of the screenshots")
-      << QStringList(
-             {"4 200 50 10 1500", "2.5 120 30 7 1000", "6 150 40 25 1380", "3 100 20 50 1250"})
-      << "2280.0000";
-  QTest::newRow("a large sale") << QStringList({"6 200 50 1000 3000", "6 200 50 10 1000"})
-                                << "180600.0000";
-  // Each row at the largest realistic volume, each amount and both totals as long as theirs.
-  QTest::newRow("the largest of each")
-      << QStringList(8, "9.999999 1000 1000 100 1000") << "7999999.2000";
+  for (const auto& sheet : velmora_test::ResultSheets()) {
+    QStringList rows;
+    for (const std::string& row : sheet.rows) rows << QString::fromStdString(row);
+    QTest::newRow(sheet.name.c_str()) << rows << QString::fromStdString(sheet.total);
+  }
 }
 
 void EventLoopTest::EveryResultShowsWholeAtLegibleDigits() {

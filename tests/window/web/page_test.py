@@ -14,6 +14,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
 import web_session  # noqa: E402
 import keyboard_up  # noqa: E402
+import result_sheets  # noqa: E402
 import wasm_memory  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.actions import interaction  # noqa: E402
@@ -606,14 +607,8 @@ def random_sheets(count):
 
 
 # Sheets typed as rows of "length width thickness pieces price", with the total amount they
-# give: the screenshots' four rows, a large sale, and every row at the largest realistic
-# volume, which makes every amount and both totals as long as theirs.
-SHEETS = [
-    ('four rows', ['4 200 50 10 1500', '2.5 120 30 7 1000', '6 150 40 25 1380',
-                   '3 100 20 50 1250'], '2280.0000'),
-    ('a large sale', ['6 200 50 1000 3000', '6 200 50 10 1000'], '180600.0000'),
-    ('the largest of each', ['9.999999 1000 1000 100 1000'] * 8, '7999999.2000'),
-]
+# give, as every front-end's tests have them.
+SHEETS = [(sheet, rows, total) for sheet, total, rows in result_sheets.sheets()]
 RESULTS = [name(heading, row) for heading in ('材积', '金额') for row in range(1, 9)] + [
     '合计材积', '合计金额']
 # Each result box's text against its room, as the page lays it out, and its digits' size.

@@ -39,15 +39,14 @@ function compiledStyle(root) {
   return `${code('comm')}\n${code(file)}();`;
 }
 
-// The phones' widths, and sheets of rows "length width thickness pieces price": the worked
-// row, the screenshots' four rows, and every row at the largest realistic volume, which makes
-// every amount and both totals as long as theirs.
+// The phones' widths, and the sheets every front-end's tests calculate (result_sheets.txt):
+// name | total amount | rows of "length width thickness pieces price".
 const WIDTHS = [320, 375, 390, 414, 430];
-const SHEETS = {
-  'worked-row': ['4 200 50 10 1500'],
-  'four-rows': ['4 200 50 10 1500', '2.5 120 30 7 1000', '6 150 40 25 1380', '3 100 20 50 1250'],
-  'largest': Array(8).fill('9.999999 1000 1000 100 1000'),
-};
+const SHEETS = Object.fromEntries(
+  fs.readFileSync(path.join(__dirname, '../result_sheets.txt'), 'utf8').split('\n')
+    .filter((line) => line && !line.startsWith('#'))
+    .map((line) => line.split('|').map((field) => field.trim()))
+    .map(([name, , rows]) => [name.replaceAll(' ', '-'), rows.split(';').map((r) => r.trim())]));
 
 async function render(program, width, rows, out, style) {
   // What WeChat tells the page of the phone's screen.

@@ -13,6 +13,7 @@ import unittest
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
 import web_session  # noqa: E402
 import keyboard_up  # noqa: E402
+import result_sheets  # noqa: E402
 import wasm_memory  # noqa: E402
 
 PACKAGE = sys.argv[1]
@@ -20,8 +21,9 @@ SHOTS = sys.argv[2] if len(sys.argv) > 2 else 'build/weixin-shots'
 # A finger's target, on the phone WeChat's designs are drawn for; the least digits' size.
 FINGER_PX, REFERENCE_WIDTH, DIGITS_PX = 44, 375, 12
 PHONES = [(375, 667), (320, 568), (414, 896), (430, 932)]
-# The sheets render_page.js calculates, with the total amount each gives.
-SHEETS = {'worked-row': '600.0000', 'four-rows': '2280.0000', 'largest': '7999999.2000'}
+# The sheets render_page.js calculates, by the name of their pages, with the total amount
+# each gives.
+SHEETS = {sheet.replace(' ', '-'): total for sheet, total, _ in result_sheets.sheets()}
 
 MEASURE = '''
 const boxes = [...document.querySelectorAll('wx-input')].map(b => b.getBoundingClientRect());
@@ -90,7 +92,7 @@ class Phone(unittest.TestCase):
             with self.subTest(f'{width} x {height}'):
                 driver = phone(width, height)
                 try:
-                    driver.get(f'file://{PAGES}/{width}-worked-row.html')
+                    driver.get(f'file://{PAGES}/{width}-the-worked-row.html')
                     found = driver.execute_script(MEASURE)
                     driver.save_screenshot(os.path.join(SHOTS, f'phone-{width}.png'))
                 finally:
@@ -116,7 +118,7 @@ class Phone(unittest.TestCase):
                         driver.get(f'file://{PAGES}/{width}-{sheet}.html')
                         results = driver.execute_script(MEASURE_RESULTS)
                         self.assertEqual(results[-1][0], total)
-                        if sheet == 'largest':
+                        if sheet == 'the-largest-of-each':
                             driver.save_screenshot(os.path.join(SHOTS, f'largest-{width}.png'))
                         for text, drawn, room, pixels in results:
                             self.assertLessEqual(drawn, room, f'{text} is cut')
@@ -139,7 +141,7 @@ class KeyboardUp(unittest.TestCase):
             page_height = height - status - keyboard_up.WEIXIN_BAR
             driver = phone(width, height, page_height)
             try:
-                driver.get(f'file://{PAGES}/{width}-worked-row.html')
+                driver.get(f'file://{PAGES}/{width}-the-worked-row.html')
                 for keyboard, keys in keyboard_up.keyboards(width, height):
                     visible = page_height - keys
                     for row in range(8):

@@ -8,11 +8,13 @@
 #include <imm.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "program.h"
+#include "result_sheets.h"
 #include "window/layout.h"
 #include "window/win32/utf16.h"
 
@@ -262,42 +264,79 @@ TEST_F(Form1Test, EditsReachTheSheetAndTheBoxShowsWhatTheCellKept) {
   }
 }
 
-// The text's width in the font the box draws it in, its last character's blank right of its
-// ink left out, against the room inside the box's margins and the edit control's own pixel
-// either side, as Windows measures them.
-std::pair<LONG, LONG> DrawnWidthAndRoom(HWND box) {
-  const std::wstring text = window::win32::BoxText(box);
-  const HDC dc = GetDC(box);
-  const HGDIOBJ old =
-      SelectObject(dc, reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
-  SIZE size{};
-  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
-  ABC last{};
-  if (!text.empty()) GetCharABCWidthsW(dc, text.back(), text.back(), &last);
-  SelectObject(dc, old);
-  ReleaseDC(box, dc);
+// Pixels drawn into a bitmap of their own, top row first, 32 bits each.
+class Bitmap {
+ public:
+  Bitmap(LONG width, LONG height)
+      : width_(width), height_(height), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    bitmap_ =
+        CreateDIBSection(dc_, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&bits_), nullptr, 0);
+    old_ = SelectObject(dc_, bitmap_);
+  }
+  Bitmap(const Bitmap&) = delete;
+  Bitmap& operator=(const Bitmap&) = delete;
+  ~Bitmap() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  HDC Dc() const { return dc_; }
+  // How wide the dark ink is: from the leftmost dark pixel to the rightmost.
+  LONG InkWidth() const {
+    GdiFlush();
+    LONG left = width_, right = -1;
+    for (LONG y = 0; y < height_; ++y) {
+      for (LONG x = 0; x < width_; ++x) {
+        const std::uint32_t pixel = bits_[y * width_ + x];
+        if (((pixel & 0xFF) + (pixel >> 8 & 0xFF) + (pixel >> 16 & 0xFF)) / 3 < 128) {
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      }
+    }
+    return right < left ? 0 : right - left + 1;
+  }
+
+ private:
+  LONG width_, height_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  std::uint32_t* bits_ = nullptr;
+};
+
+// Whether the box draws its whole text: the ink it shows inside its frame is as wide as the
+// same text's drawn alone in the box's font, with room to spare.
+bool DrawsWholeText(HWND box) {
+  RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   RECT client;
   GetClientRect(box, &client);
-  const auto margins = static_cast<DWORD>(SendMessageW(box, EM_GETMARGINS, 0, 0));
-  return {size.cx - std::max(0, last.abcC), client.right - LOWORD(margins) - HIWORD(margins) - 2};
+  Bitmap shown(client.right, client.bottom);
+  const HDC screen = GetDC(box);
+  BitBlt(shown.Dc(), 0, 0, client.right, client.bottom, screen, 0, 0, SRCCOPY);
+  ReleaseDC(box, screen);
+
+  const std::wstring text = window::win32::BoxText(box);
+  Bitmap alone(4 * client.right, client.bottom);
+  RECT all{0, 0, 4 * client.right, client.bottom};
+  FillRect(alone.Dc(), &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  const HGDIOBJ old =
+      SelectObject(alone.Dc(), reinterpret_cast<HGDIOBJ>(SendMessageW(box, WM_GETFONT, 0, 0)));
+  SetBkMode(alone.Dc(), TRANSPARENT);
+  SetTextColor(alone.Dc(), RGB(0, 0, 0));
+  DrawTextW(alone.Dc(), text.c_str(), static_cast<int>(text.size()), &all,
+            DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
+  SelectObject(alone.Dc(), old);
+  // A pixel's difference is the two drawings' antialiasing; a cut digit loses several.
+  return shown.InkWidth() >= alone.InkWidth() - 1;
 }
 
-// After real calculations, every result and total shows whole, at 9 pixels or more: the
-// screenshots' four rows, a large sale, and every row at the largest realistic volume, which
-// makes every amount and both totals as long as theirs.
+// After real calculations of the sheets every front-end shows, every result and total shows
+// whole, at 9 pixels or more.
 TEST_F(Form1Test, EveryResultShowsWholeAtLegibleDigits) {
-  const struct {
-    const char* name;
-    std::vector<std::string> rows;  // "length width thickness pieces price"
-    const char* total;
-  } cases[] = {
-      {"four rows",
-       {"4 200 50 10 1500", "2.5 120 30 7 1000", "6 150 40 25 1380", "3 100 20 50 1250"},
-       "2280.0000"},
-      {"a large sale", {"6 200 50 1000 3000", "6 200 50 10 1000"}, "180600.0000"},
-      {"the largest of each", std::vector<std::string>(8, "9.999999 1000 1000 100 1000"),
-       "7999999.2000"},
-  };
+  const std::vector<velmora_test::ResultSheet> cases = velmora_test::ResultSheets();
   constexpr Column kInputs[] = {Column::Text1, Column::Text2, Column::Text3, Column::Text4,
                                 Column::Text6};
   for (const auto& c : cases) {
@@ -320,8 +359,7 @@ TEST_F(Form1Test, EveryResultShowsWholeAtLegibleDigits) {
     }
     for (const CellId cell : results) {
       const HWND box = p().Box(cell);
-      const auto [width, room] = DrawnWidthAndRoom(box);
-      EXPECT_LE(width, room) << p().Shown(cell);
+      EXPECT_TRUE(DrawsWholeText(box)) << p().Shown(cell);
       EXPECT_GE(-FontOf(box).lfHeight, 9) << p().Shown(cell);
     }
   }
