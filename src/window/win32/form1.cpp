@@ -276,11 +276,13 @@ void Form1::FitText(HWND box) {
   SetTextMargins(box, 0);
   const int least = FloorPixels(dpi_);
   const int normal = least + static_cast<int>(smaller_box_fonts_.size());
+  const auto smaller = [&](int size) {
+    return smaller_box_fonts_[static_cast<std::size_t>(size - least)].Get();
+  };
   const int pixels = fit::FittingPixels(normal, least, TextRoom(box), [&](int size) {
-    return TextWidth(box,
-                     size == normal ? box_font_.Get() : smaller_box_fonts_[size - least].Get());
+    return TextWidth(box, size == normal ? box_font_.Get() : smaller(size));
   });
-  if (pixels < normal) DrawIn(box, smaller_box_fonts_[pixels - least].Get());
+  if (pixels < normal) DrawIn(box, smaller(pixels));
   SetTextMargins(box, 0);
   InvalidateRect(box, nullptr, TRUE);
 }
