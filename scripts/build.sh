@@ -5,5 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh build
-cmake --preset release >/dev/null
-cmake --build --preset release --parallel "$(nproc)"
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+build=${VELMORA_BUILD_ROOT:-build}
+cmake --preset release -B "$build/release" >/dev/null
+cmake --build "$build/release" --parallel "$(nproc)"

@@ -11,14 +11,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+build=$(realpath -m "${VELMORA_BUILD_ROOT:-build}")
 
 # One date for everything built: the last commit's.
 export SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct 2>/dev/null || date +%s)}
 built=$(scripts/windows.sh)
 mapfile -t exes < <(tail -n 2 <<<"$built")
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' build/windows-x64/CMakeCache.txt)
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/windows-x64/CMakeCache.txt")
 setup=velmora-$version-setup.exe
-out=$root/build/windows/downloads
+out=$build/windows/downloads
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 rm -rf "$out"
@@ -57,7 +59,7 @@ convert -size 164x314 'xc:rgb(255,192,192)' "$stage/icon.png" -geometry +18+56 -
 # NSIS and zip store each file's time.
 touch -d "@$SOURCE_DATE_EPOCH" "$stage"/* "$stage"/*/*
 makensis -V2 -INPUTCHARSET UTF8 \
-  -DVERSION_FILE="$root/build/windows-x64/installer-version.nsh" \
+  -DVERSION_FILE="$build/windows-x64/installer-version.nsh" \
   -DEXE64="$stage/x64/velmora.exe" -DEXE32="$stage/x86/velmora.exe" \
   -DLICENSE="$stage/LICENSE.txt" -DICON="$root/windows/velmora.ico" \
   -DBITMAP="$stage/welcome.bmp" -DOUTFILE="$out/$setup" windows/installer.nsi >&2 ||

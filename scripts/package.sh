@@ -6,5 +6,5 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/build.sh >/dev/null
-(cd build/release && cpack -G DEB >/dev/null)
-ls build/release/velmora_*.deb
+(cd "${VELMORA_BUILD_ROOT:-build}/release" && cpack -G DEB >/dev/null)
+ls "${VELMORA_BUILD_ROOT:-build}"/release/velmora_*.deb

@@ -9,18 +9,20 @@ cd "$(dirname "$0")/.."
 built=$(scripts/emscripten-build.sh web)
 version=${built%%$'\n'*}
 page_writer=${built#*$'\n'}
-out=build/web
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+build=${VELMORA_BUILD_ROOT:-build}
+out=$build/web
 rm -rf "$out"
 mkdir -p "$out"
 # The stylesheet and the form's markup, from the same design, written on this machine: the
 # page shows its boxes and takes keys before the program has arrived.
-"$page_writer" --style >build/web-style.css
-"$page_writer" --form >build/web-form.html
+"$page_writer" --style >"$build/web-style.css"
+"$page_writer" --form >"$build/web-form.html"
 # The program and its WebAssembly go into the page itself: one request on a first visit,
 # where every round trip on a slow network costs half a second.
-scripts/wasm-literal.py build/web-build/velmora.wasm >build/web-wasm.js
-awk -v wasm=build/web-wasm.js -v program=build/web-build/velmora.js -v style=build/web-style.css \
-  -v form=build/web-form.html '
+scripts/wasm-literal.py "$build/web-build/velmora.wasm" >"$build/web-wasm.js"
+awk -v wasm="$build/web-wasm.js" -v program="$build/web-build/velmora.js" \
+  -v style="$build/web-style.css" -v form="$build/web-form.html" '
   function copy(file, line) { while ((getline line < file) > 0) print line }
   /^<style><\/style>$/ { printf "<style>"; copy(style); print "</style>"; next }
   /^<main id="Form1"><\/main>$/ { copy(form); print ""; next }

@@ -11,7 +11,9 @@ cd "$(dirname "$0")/.."
 built=$(scripts/emscripten-build.sh weixin)
 version=${built%%$'\n'*}
 page_writer=${built#*$'\n'}
-out=build/weixin
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+build=${VELMORA_BUILD_ROOT:-build}
+out=$build/weixin
 rm -rf "$out"
 mkdir -p "$out/pages/index"
 cp weixin/app.js weixin/sitemap.json weixin/share.png "$out"/
@@ -23,7 +25,7 @@ sed "s/@APPID@/${VELMORA_WEIXIN_APPID:-touristappid}/" weixin/project.config.jso
 "$page_writer" --wxml >"$out/pages/index/index.wxml"
 "$page_writer" --wxss >"$out/pages/index/index.wxss"
 "$page_writer" --texts-js >"$out/pages/index/texts.js"
-cp build/weixin-build/velmora.js build/weixin-build/velmora.wasm "$out"/
+cp "$build/weixin-build/velmora.js" "$build/weixin-build/velmora.wasm" "$out"/
 # One date and one mode for every file, the last commit's date, so the zip can be built
 # again byte for byte.
 find "$out" -type f -exec chmod 644 {} +

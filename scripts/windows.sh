@@ -7,11 +7,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh windows
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+build=${VELMORA_BUILD_ROOT:-build}
 for preset in windows-x64 windows-x86; do
-  cmake --preset "$preset" >/dev/null ||
+  cmake --preset "$preset" -B "$build/$preset" >/dev/null ||
     { echo "windows: FAILED: configuring the $preset cross-build" >&2; exit 1; }
-  cmake --build --preset "$preset" --parallel "$(nproc)" ||
+  cmake --build "$build/$preset" --parallel "$(nproc)" ||
     { echo "windows: FAILED: cross-building $preset" >&2; exit 1; }
 done
-echo "$PWD/build/windows-x64/velmora.exe"
-echo "$PWD/build/windows-x86/velmora.exe"
+realpath "$build/windows-x64/velmora.exe" "$build/windows-x86/velmora.exe"

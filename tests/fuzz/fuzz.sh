@@ -8,18 +8,20 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-30}
 
 scripts/setup.sh build
-cmake --preset fuzz >/dev/null
-cmake --build --preset fuzz --parallel "$(nproc)"
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+build=${VELMORA_BUILD_ROOT:-build}
+cmake --preset fuzz -B "$build/fuzz" >/dev/null
+cmake --build "$build/fuzz" --parallel "$(nproc)"
 
 status=0
 # number_text_own: the number checks over the conversions of our own, as WebAssembly has them.
 for target in number_text number_text_own sheet; do
-  corpus=build/fuzz/corpus/$target
-  crashes=build/fuzz/crashes/$target
+  corpus=$build/fuzz/corpus/$target
+  crashes=$build/fuzz/crashes/$target
   mkdir -p "$corpus" "$crashes"
   cp -n fuzz/corpus/"${target%_own}"/* "$corpus"/
-  log=build/fuzz/$target.log
-  if ! "build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
+  log=$build/fuzz/$target.log
+  if ! "$build/fuzz/fuzz/${target}_fuzzer" -max_total_time="$seconds" -print_final_stats=1 \
       -timeout=10 -rss_limit_mb=2048 -artifact_prefix="$crashes/" "$corpus" >"$log" 2>&1; then
     status=1
     echo "fuzz: $target FAILED; the input is in $crashes/, the log in $log" >&2

@@ -9,11 +9,12 @@ cd "$(dirname "$0")/../.."
 app_id=org.velmora.Velmora
 
 source tests/check-session.sh packaging
+build=${VELMORA_BUILD_ROOT:-build}
 
 deb=$(scripts/package.sh 2>/dev/null | tail -n 1)
 
 # Installed files.
-cmake --install build/release --prefix "$scratch/install/usr" >/dev/null
+cmake --install "$build/release" --prefix "$scratch/install/usr" >/dev/null
 desktop=$scratch/install/usr/share/applications/$app_id.desktop
 metainfo=$scratch/install/usr/share/metainfo/$app_id.metainfo.xml
 report=$(desktop-file-validate "$desktop" 2>&1) || fail "desktop entry: $report"
@@ -70,8 +71,8 @@ window=$(wait_for_window '^Velmora$' 30) ||
   fail "the installed program showed no window within 30 s"
 [[ $(xdotool getwindowpid "$window" 2>/dev/null || echo "$velmora_pid") == "$velmora_pid" ]] ||
   fail "the window is not the installed program's"
-capture_window "$window" build/release/installed.png 30 ||
+capture_window "$window" "$build/release/installed.png" 30 ||
   fail "the installed program's window did not settle into a painted picture within 30 s"
 kill "$velmora_pid"
 wait "$velmora_pid" 2>/dev/null || true
-pass "installed program started from its desktop entry and showed Form1 (build/release/installed.png)"
+pass "installed program started from its desktop entry and showed Form1 ($build/release/installed.png)"

@@ -12,8 +12,9 @@
 # Chinese first page's screenshot in build/windows/setup.png (or $2).
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-downloads=${1:-build/windows/downloads}
-screenshot=$(realpath -m "${2:-build/windows/setup.png}")
+build=${VELMORA_BUILD_ROOT:-build}
+downloads=${1:-$build/windows/downloads}
+screenshot=$(realpath -m "${2:-$build/windows/setup.png}")
 started=$(date +%s)
 
 source tests/check-session.sh "windows downloads" wine

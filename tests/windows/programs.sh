@@ -11,7 +11,8 @@
 # folder $1) as smoke-x64.png and smoke-x86.png.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
-shots=$(realpath -m "${1:-build/windows}")
+build=${VELMORA_BUILD_ROOT:-build}
+shots=$(realpath -m "${1:-$build/windows}")
 readonly kMaxBytes=$((768 * 1024))
 
 source tests/check-session.sh windows wine
@@ -75,7 +76,7 @@ check_file() {
 # sheet (loads, stores and sign changes carry a double's value unchanged, and the calling
 # convention returns doubles on the x87 stack).
 check_x86_arithmetic() {
-  local library=build/windows-x86/src/sheet/libvelmora_sheet.a found
+  local library=$build/windows-x86/src/sheet/libvelmora_sheet.a found
   found=$(i686-w64-mingw32-objdump -d --no-show-raw-insn "$library" | awk '{ print $2 }' |
     grep -E '^(fi?(add|sub|subr|mul|div|divr)|f(sqrt|prem1?|rndint|scale|ist|istp|isttp))[psl]*$' |
     sort | uniq -c | tr -s ' \n' ' ' || true)
@@ -117,8 +118,8 @@ check_use() {
 }
 
 start_virtual_display 1024x768
-check_file x64 build/windows-x64/velmora.exe x86_64-w64-mingw32-objdump pei-x86-64 amd64
-check_file x86 build/windows-x86/velmora.exe i686-w64-mingw32-objdump pei-i386 x86
+check_file x64 "$build/windows-x64/velmora.exe" x86_64-w64-mingw32-objdump pei-x86-64 amd64
+check_file x86 "$build/windows-x86/velmora.exe" i686-w64-mingw32-objdump pei-i386 x86
 check_x86_arithmetic
-check_use x64 build/windows-x64/velmora.exe win64
-check_use x86 build/windows-x86/velmora.exe win32
+check_use x64 "$build/windows-x64/velmora.exe" win64
+check_use x86 "$build/windows-x86/velmora.exe" win32
