@@ -22,8 +22,8 @@ CPP_NAME = re.compile(r'^(?:[a-z_][a-z0-9_]*::)+([A-Za-z_]\w*)(?:\(\))?$|^([A-Z]
 
 
 def tracked():
-    files = subprocess.run(['git', 'ls-files'], cwd=ROOT, capture_output=True, text=True,
-                           check=True).stdout.split()
+    files = subprocess.run(['git', 'ls-files', '-z'], cwd=ROOT, capture_output=True,
+                           text=True, check=True).stdout.split('\0')[:-1]
     folders = {os.path.dirname(f) for f in files}
     while '' in folders:
         folders.discard('')
