@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh build
-# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the test command gives its own).
 build=${VELMORA_BUILD_ROOT:-build}
 cmake --preset release -B "$build/release" >/dev/null
 cmake --build "$build/release" --parallel "$(nproc)"

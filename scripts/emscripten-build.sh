@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=$1
-# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the test command gives its own).
 build=${VELMORA_BUILD_ROOT:-build}
 scripts/setup.sh build emscripten
 # Emscripten's optimiser needs Debian's own Node.js modules.

@@ -11,7 +11,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
-# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the test command gives its own).
 build=$(realpath -m "${VELMORA_BUILD_ROOT:-build}")
 
 # One date for everything built: the last commit's.

@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 built=$(scripts/emscripten-build.sh web)
 version=${built%%$'\n'*}
 page_writer=${built#*$'\n'}
-# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the test command gives its own).
 build=${VELMORA_BUILD_ROOT:-build}
 out=$build/web
 rm -rf "$out"

@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/setup.sh windows
-# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the test command gives its own).
 build=${VELMORA_BUILD_ROOT:-build}
 for preset in windows-x64 windows-x86; do
   cmake --preset "$preset" -B "$build/$preset" >/dev/null ||

@@ -8,7 +8,7 @@ cd "$(dirname "$0")/../.."
 seconds=${1:-30}
 
 scripts/setup.sh build
-# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the checks give theirs).
+# VELMORA_BUILD_ROOT is the folder builds go in, build/ by default (the test command gives its own).
 build=${VELMORA_BUILD_ROOT:-build}
 cmake --preset fuzz -B "$build/fuzz" >/dev/null
 cmake --build "$build/fuzz" --parallel "$(nproc)"
