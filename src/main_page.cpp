@@ -24,8 +24,8 @@ int main(int argc, char** argv) {
   };
   const auto part = parts.find(argc == 2 ? argv[1] : "");
   if (part == parts.end()) {
-    std::cerr
-        << "usage: velmora_page_writer --style | --form | --wxml | --wxss | --app-json | --texts-js\n";
+    std::cerr << "usage: velmora_page_writer --style | --form | --wxml | --wxss | --app-json | "
+                 "--texts-js\n";
     return 2;
   }
   std::cout << part->second();

@@ -2,7 +2,9 @@
 # SPDX-License-Identifier: MIT
 # clang-tidy over one front-end's sources, with the compile commands of the build that
 # compiles them, told the target and the headers that build's compiler uses; any finding
-# fails. Usage: tests/lint/tidy.sh linux|windows|web|weixin BUILD_FOLDER
+# fails. Files are matched by their absolute path, so no generated file under a build
+# folder's src/ is taken for a source.
+# Usage: tests/lint/tidy.sh linux|windows|web|weixin BUILD_FOLDER
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 readonly kJobs=$(nproc)
@@ -10,12 +12,12 @@ front_end=$1
 build=$2
 case $front_end in
   # The sheet, the shared design and the Qt front-end: the Linux build compiles them.
-  linux) exec run-clang-tidy -quiet -p "$build" -j "$kJobs" src/ ;;
+  linux) exec run-clang-tidy -quiet -p "$build" -j "$kJobs" "$PWD/src/" ;;
   # MinGW's C++ headers, which clang finds under no name of its own.
   windows)
     headers=$(x86_64-w64-mingw32-g++ -print-file-name=include)/c++
     exec run-clang-tidy -quiet -p "$build" -j "$kJobs" -extra-arg="-isystem$headers" \
-      -extra-arg="-isystem$headers/x86_64-w64-mingw32" src/window/win32/ ;;
+      -extra-arg="-isystem$headers/x86_64-w64-mingw32" "$PWD/src/window/win32/" ;;
   # Emscripten's target and its C++ library, as em++ gives them to clang.
   web | weixin)
     flags=$(NODE_PATH=/usr/share/nodejs em++ --cflags)
@@ -23,6 +25,6 @@ case $front_end in
     abi=$(grep -o -- '-D_LIBCPP_ABI_VERSION=[0-9]*' <<<"$flags")
     exec run-clang-tidy -quiet -p "$build" -j "$kJobs" -extra-arg=--target=wasm32-unknown-emscripten \
       -extra-arg="--sysroot=$sysroot" -extra-arg="$abi" -extra-arg="-isystem$sysroot/include/compat" \
-      "src/window/$front_end/" ;;
+      "$PWD/src/window/$front_end/" ;;
   *) echo "tidy: no front-end $front_end (linux, windows, web, weixin)" >&2; exit 2 ;;
 esac
