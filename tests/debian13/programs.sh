@@ -11,6 +11,8 @@ set -euo pipefail
 cd "$(dirname "$0")/../.."
 build=$(realpath -m "${VELMORA_BUILD_ROOT:-build}")
 deb=${1:-$(scripts/package.sh | tail -n 1)}
+# The root sees the checkout at its own path; apt takes a package by a path that starts "./".
+deb=$(realpath --relative-to=. "$deb")
 source tests/check-session.sh "debian 13"
 
 scripts/debian13.sh ensure >/dev/null || fail "the Debian 13 root could not be built"
