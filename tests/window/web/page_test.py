@@ -606,9 +606,6 @@ def random_sheets(count):
     return sheets
 
 
-# Sheets typed as rows of "length width thickness pieces price", with the total amount they
-# give, as every front-end's tests have them.
-SHEETS = [(sheet, rows, total) for sheet, total, rows in result_sheets.sheets()]
 RESULTS = [name(heading, row) for heading in ('材积', '金额') for row in range(1, 9)] + [
     '合计材积', '合计金额']
 # Each result box's text against its room, as the page lays it out, and its digits' size.
@@ -676,7 +673,7 @@ class ResultsShowWhole(unittest.TestCase):
             driver.execute_script('arguments[0].scrollIntoView({block: "center"})', element)
             page.click(element)
 
-        for what, rows, total in SHEETS:
+        for what, total, rows in result_sheets.sheets():
             driver.execute_script("document.querySelector('#Form1 button').click()")
             click(page.box(name('长', 1)))
             page.keys(Keys.TAB.join(' '.join(rows).split(' ')))
