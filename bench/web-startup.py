@@ -1,9 +1,11 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""The browser edition's start against a floor, in headless Chromium, both served compressed
-from 127.0.0.1. The floor is the same page with no program: Velmora's own controls, labels
-and stylesheet as the page shows them, saved from it, with a few lines of script that focus
-the first box and calculate on a tap, in JavaScript, as a plain hand-written page would.
+"""The browser edition's start against two floors, in headless Chromium, all served compressed
+from 127.0.0.1. The design floor is the same page with no program: Velmora's own controls,
+labels and stylesheet as the page shows them, saved from it, with a few lines of script that
+focus the first box and calculate on a tap, in JavaScript, as a plain hand-written page would.
+The plain floor is a bare form of the same 58 boxes with the same few lines of script, and
+no stylesheet: what any page that calculates costs.
 Measured interleaved, under Chromium's "Slow 4G" (562.5 ms latency, 1.44 Mbit/s down) at 1x
 and at 4x CPU slowdown (Lighthouse's mobile profile): a first visit (fresh browser, no cache)
 and later launches (the service worker's cache). The headline: from the page's very start,
@@ -12,7 +14,7 @@ as soon as they exist and taps the background every 2 ms until the total shows; 
 the results show, the same way for both pages, and no mark of the page's decides it. Also
 the time to the first box taking keys (the page's mark "velmora-ready"). Then the time from
 a click on the background to the frame that shows the results.
-Usage: bench/web-startup.py [RUNS] (default 5 first visits and 2 x 5 later launches of each
+Usage: bench/web-startup.py [RUNS] (default 9 first visits and 2 x 9 later launches of each
 page at each CPU speed); builds build/web."""
 import os
 import shutil
@@ -36,7 +38,14 @@ page.querySelectorAll('script, dialog').forEach(e => e.remove());
 page.querySelectorAll('input').forEach(e => { e.value = ''; });
 return '<!doctype html>' + page.outerHTML;
 '''
-# The floor's script: the first box takes keys, and a tap on the background calculates, as
+# The plain floor's markup: a bare form of the 58 boxes, named as Velmora names them.
+PLAIN = ('<!doctype html><html lang="zh-CN"><head><meta charset="utf-8">'
+         '<meta name="viewport" content="width=device-width,initial-scale=1">'
+         '<title>Velmora</title></head><body><form id="Form1">' +
+         ''.join(f'<input aria-label="{heading} 第{row}行">' for row in range(1, 9)
+                 for heading in ('长', '宽', '厚', '件', '材积', '单价', '金额')) +
+         '<input aria-label="合计材积"><input aria-label="合计金额"></form></body></html>')
+# The floors' script: the first box takes keys, and a tap on the background calculates, as
 # a plain page's few lines of JavaScript do (with JavaScript's numbers: not Velmora's texts).
 FLOOR_SCRIPT = '''<script>
 document.querySelector("#Form1 input").focus();
@@ -126,15 +135,19 @@ return [at('velmora-ready'), window.velmoraTapShown,
 '''
 
 
-def floor_folder(web, url):
-    """The floor page, beside copies of Velmora's other files (icons, manifest, worker)."""
+def design_markup(url):
+    """Velmora's page as it shows once started, without its program."""
     driver = web_session.chromium(800, 600)
     try:
         driver.get(url)
         wait_for(driver, 'velmora-running')
-        markup = driver.execute_script(SNAPSHOT)
+        return driver.execute_script(SNAPSHOT)
     finally:
         driver.quit()
+
+
+def floor_folder(web, markup):
+    """A floor page, beside copies of Velmora's other files (icons, manifest, worker)."""
     folder = tempfile.mkdtemp(prefix='velmora-floor-')
     for name in os.listdir(web):
         if name not in ('index.html',) and not name.endswith('.zip'):
@@ -221,53 +234,53 @@ def median(values):
 
 
 def main():
-    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 5
+    runs = int(sys.argv[1]) if len(sys.argv) > 1 else 9
     subprocess.run([os.path.join(root, 'scripts/web.sh')], check=True, stdout=subprocess.DEVNULL)
     web = os.path.join(root, 'build/web')
     velmora = web_session.Server(web)
-    floor_files = floor_folder(web, velmora.url)
-    floor = web_session.Server(floor_files)
+    folders = {'velmora': web, 'design floor': floor_folder(web, design_markup(velmora.url)),
+               'plain floor': floor_folder(web, PLAIN)}
+    servers = {'velmora': velmora, 'design floor': web_session.Server(folders['design floor']),
+               'plain floor': web_session.Server(folders['plain floor'])}
     try:
-        for what, folder in (('velmora', web), ('floor', floor_files)):
+        for page, folder in folders.items():
             for name, raw, packed in sizes(folder):
-                print(f'{what} {name}: {raw} bytes, {packed} gzipped')
+                print(f'{page} {name}: {raw} bytes, {packed} gzipped')
         # ready[(page, kind, cpu)] lists the first-box times; shown[...] the times a tap's
-        # results showed; response[...] the end of the page's response; after[...] the time
-        # from there to the results, the page's own work once its bytes are in.
-        ready, shown, response, after = {}, {}, {}, {}
+        # results showed; after[...] the time from the end of the page's response to the
+        # results, the page's own work once its bytes are in.
+        ready, shown, after = {}, {}, {}
 
         def record(page, kind, cpu, marks):
             ready.setdefault((page, kind, cpu), []).extend(m[0] for m in marks)
             shown.setdefault((page, kind, cpu), []).extend(m[1] for m in marks)
-            response.setdefault((page, kind, cpu), []).extend(m[2] for m in marks)
             after.setdefault((page, kind, cpu), []).extend(m[1] - m[2] for m in marks)
         for _ in range(runs):
             for cpu in CPU_RATES:
-                for page, server in (('velmora', velmora), ('floor', floor)):
+                for page, server in servers.items():
                     record(page, 'first', cpu, [first_visit(server.url, cpu)])
         for _ in range(2):
             for cpu in CPU_RATES:
-                for page, server in (('velmora', velmora), ('floor', floor)):
+                for page, server in servers.items():
                     record(page, 'later', cpu, later_launches(server.url, cpu, runs))
         frames = sorted(clicks(velmora.url))
     finally:
-        velmora.stop()
-        floor.stop()
-        shutil.rmtree(floor_files)
-    print('\n| start (medians, ms) | a tap\'s results show: Velmora | floor | ratio |'
-          ' first box takes keys: Velmora | floor | response ends: Velmora | floor |'
-          ' results after the response: Velmora | floor |')
-    print('|---|---|---|---|---|---|---|---|---|---|')
+        for server in servers.values():
+            server.stop()
+        shutil.rmtree(folders['design floor'])
+        shutil.rmtree(folders['plain floor'])
+    print('\n| start (medians, ms) | a tap\'s results show: Velmora | design floor | ratio |'
+          ' plain floor | ratio | first box takes keys: Velmora | design | plain |'
+          ' results after the response: Velmora | design | plain |')
+    print('|---|---|---|---|---|---|---|---|---|---|---|---|')
     for kind, label in (('first', 'first visit'), ('later', 'later launch')):
         for cpu in CPU_RATES:
-            tap, base = (median(shown[(page, kind, cpu)]) for page in ('velmora', 'floor'))
-            keys = [median(ready[(page, kind, cpu)]) for page in ('velmora', 'floor')]
-            ends = [median(response[(page, kind, cpu)]) for page in ('velmora', 'floor')]
-            work = [median(after[(page, kind, cpu)]) for page in ('velmora', 'floor')]
+            tap, design, plain = (median(shown[(page, kind, cpu)]) for page in servers)
+            keys = ' | '.join(f'{median(ready[(page, kind, cpu)]):.0f}' for page in servers)
+            work = ' | '.join(f'{median(after[(page, kind, cpu)]):.0f}' for page in servers)
             count = len(shown[('velmora', kind, cpu)])
-            print(f'| {label}, Slow 4G, {cpu}x CPU (n={count}) | {tap:.0f} | {base:.0f} | '
-                  f'{tap / base:.2f} | {keys[0]:.0f} | {keys[1]:.0f} | {ends[0]:.0f} | '
-                  f'{ends[1]:.0f} | {work[0]:.0f} | {work[1]:.0f} |')
+            print(f'| {label}, Slow 4G, {cpu}x CPU (n={count}) | {tap:.0f} | {design:.0f} | '
+                  f'{tap / design:.2f} | {plain:.0f} | {tap / plain:.2f} | {keys} | {work} |')
     print(f'\nclick to the frame showing the results, eight rows, median of {len(frames)}: '
           f'{median(frames):.1f} ms, at worst {frames[-1]:.1f} ms')
 
