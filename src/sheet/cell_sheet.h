@@ -4,11 +4,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace sheet {
 
@@ -105,9 +105,9 @@ class CellSheet {
   void RemoveListener(std::uint64_t id);
 
   std::array<std::string, kCellCount> texts_;
-  // A deque keeps each listener in place while a listener adds another during a change; one
-  // removed meanwhile is emptied in place, and goes with a removal outside any change.
-  std::deque<Listener> listeners_;
+  // Told by index from a copy, so a listener may add another during a change; one removed
+  // meanwhile is emptied in place, and goes with a removal outside any change.
+  std::vector<Listener> listeners_;
   std::uint64_t last_listener_id_ = 0;
   int changes_being_told_ = 0;
 };
