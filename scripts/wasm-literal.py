@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: MIT
-"""Prints the script line that hands WASM (a WebAssembly file) to Emscripten's program
-through Module.instantiateWasm, written into the page as a string of one character per byte
+"""Prints the script that starts Emscripten's program (Velmora, its factory) with WASM (a
+WebAssembly file), written into the page as a string of one character per byte
 (U+0000 to U+00FF). Gzipped, that is a fifth smaller than base64, since the bytes keep their
 own patterns. Escaped: what ends or breaks a string, "<" (no "</script>" can appear), NUL
 (the HTML parser replaces it) and CR (the parser turns it into LF).
@@ -26,23 +26,12 @@ def literal(data):
 def main():
     with open(sys.argv[1], 'rb') as file:
         data = file.read()
-    # Compiled at once where the browser allows it, sparing a wait for a later task (a frame,
-    # often); older Chromes and Android WebViews allow that only up to 4 KB: they compile it
-    # in the background.
-    text = ('var Module = {instantiateWasm: function (imports, receive) {\n'
+    text = ('Velmora({wasm: (function () {\n'
             '  var text = ' + literal(data) + ';\n'
             '  var bytes = new Uint8Array(text.length);\n'
             '  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n'
-            '  try {\n'
-            '    receive(new WebAssembly.Instance(new WebAssembly.Module(bytes), imports));\n'
-            '  } catch (error) {\n'
-            '    if (!(error instanceof RangeError)) throw error;\n'
-            '    WebAssembly.instantiate(bytes, imports).then(function (output) {\n'
-            '      receive(output.instance);\n'
-            '    });\n'
-            '  }\n'
-            '  return {};\n'
-            '}};\n')
+            '  return bytes;\n'
+            '})()});\n')
     sys.stdout.buffer.write(text.encode('utf-8'))
 
 

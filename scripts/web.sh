@@ -27,7 +27,7 @@ awk -v wasm="$build/web-wasm.js" -v program="$build/web-build/velmora.js" \
   /^<style><\/style>$/ { printf "<style>"; copy(style); print "</style>"; next }
   /^<main id="Form1"><\/main>$/ { copy(form); print ""; next }
   /<script src="velmora.js"><\/script>/ {
-    print "<script id=\"velmora-program\">"; copy(wasm); copy(program); print "</script>"; next }
+    print "<script id=\"velmora-program\">"; copy(program); copy(wasm); print "</script>"; next }
   { print }' web/index.html >"$out/index.html"
 grep -qE '<script src="velmora.js">|<style></style>|<main id="Form1"></main>' "$out/index.html" &&
   { echo "web: FAILED: the program, style or form was not written into the page" >&2; exit 1; }
