@@ -114,13 +114,25 @@ EM_JS(void, CopyBoxTextJs, (int cell, char* buffer, int buffer_size), {
   stringToUTF8(Module.velmoraPage.boxes[cell].value, buffer, buffer_size);
 });
 EM_JS(void, ShowBoxTextJs, (int cell, const char* text, int text_size), {
-  var box = Module.velmoraPage.boxes[cell];
+  var page = Module.velmoraPage;
+  var box = page.boxes[cell];
   var shown = UTF8Decoder.decode(HEAPU8.subarray(text, text + text_size));
   if (box.value === shown) return;
   box.value = shown;
-  // A total such as 1201.5000 must never read as 201.5000 in a narrow box.
-  box.setSelectionRange(0, 0);
-  box.scrollLeft = 0;
+  // A total such as 1201.5000 must never read as 201.5000 in a narrow box: each box shows
+  // its start once the program has written them all. One box at a time, the page would be
+  // laid out again for each (a calculation at start took 35 ms more on a slow phone).
+  if (!page.unscrolled) {
+    page.unscrolled = [];
+    queueMicrotask(function() {
+      page.unscrolled.forEach(function(written) {
+        written.setSelectionRange(0, 0);
+        written.scrollLeft = 0;
+      });
+      page.unscrolled = null;
+    });
+  }
+  page.unscrolled.push(box);
 });
 EM_JS(void, ReplaceTypedTextJs, (int cell, const char* text, int text_size), {
   var box = Module.velmoraPage.boxes[cell];
