@@ -17,13 +17,18 @@ double ReadNumber(const CellSheet& sheet, Column column, int row) {
   return ParseNumber(sheet.GetText({column, row}));
 }
 
+// The error for the cell, its message built here: the throw that follows holds no
+// temporaries of its own, so nothing is left to free where a build unwinds without landing
+// pads (the WebAssembly programs catch only where the overflow is caught).
+OverflowError OverflowAt(CellId id) {
+  return OverflowError("overflow computing " + std::string(ColumnName(id.column)) + "(" +
+                       std::to_string(id.row) + ")");
+}
+
 // Any overflow, division by zero or invalid operation on the way leaves an infinity or a
 // NaN behind, so testing the finished value catches them all before anything is written.
 void WriteResult(CellSheet& sheet, CellId id, double value, std::string_view pattern) {
-  if (!std::isfinite(value)) {
-    throw OverflowError("overflow computing " + std::string(ColumnName(id.column)) + "(" +
-                        std::to_string(id.row) + ")");
-  }
+  if (!std::isfinite(value)) throw OverflowAt(id);
   sheet.SetText(id, FormatFixed(value, pattern));
 }
 
