@@ -14,8 +14,8 @@ as soon as they exist and taps the background every 2 ms until the total shows; 
 the results show, the same way for both pages, and no mark of the page's decides it. Also
 the time to the first box taking keys (the page's mark "velmora-ready"). Then the time from
 a click on the background to the frame that shows the results.
-Usage: bench/web-startup.py [RUNS] (default 9 first visits and 2 x 9 later launches of each
-page at each CPU speed); builds build/web."""
+Usage: bench/web-startup.py [RUNS] (default 9: 9 first visits and 9 x 2 later launches of
+each page at each CPU speed); builds build/web."""
 import os
 import shutil
 import statistics
@@ -259,10 +259,12 @@ def main():
             for cpu in CPU_RATES:
                 for page, server in servers.items():
                     record(page, 'first', cpu, [first_visit(server.url, cpu)])
-        for _ in range(2):
+        # Two launches a browser, a browser a round: a browser's own pace differs from the
+        # next one's, so many browsers, interleaved, in place of a few long sessions.
+        for _ in range(runs):
             for cpu in CPU_RATES:
                 for page, server in servers.items():
-                    record(page, 'later', cpu, later_launches(server.url, cpu, runs))
+                    record(page, 'later', cpu, later_launches(server.url, cpu, 2))
         frames = sorted(clicks(velmora.url))
     finally:
         for server in servers.values():
