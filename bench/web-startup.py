@@ -11,7 +11,7 @@ and at 4x CPU slowdown (Lighthouse's mobile profile): a first visit (fresh brows
 and later launches (the service worker's cache). The headline: from the page's very start,
 a script of the benchmark's own (run before the page's) types the worked row into the boxes
 as soon as they exist and taps the background every 2 ms until the total shows; the time
-the results show, the same way for both pages, and no mark of the page's decides it. Also
+the results show, the same way for every page, and no mark of the page's decides it. Also
 the time to the first box taking keys (the page's mark "velmora-ready"). Then the time from
 a click on the background to the frame that shows the results.
 Usage: bench/web-startup.py [RUNS] (default 9: 9 first visits and 9 x 2 later launches of
@@ -31,7 +31,7 @@ SLOW_4G = {'offline': False, 'latency': 562.5, 'downloadThroughput': 1.6e6 / 8 *
            'uploadThroughput': 750e3 / 8 * 0.9}
 CPU_RATES = (1, 4)
 
-# The page as it shows once started, without its program: the floor's markup.
+# The page as it shows once started, without its program: the design floor's markup.
 SNAPSHOT = '''
 const page = document.documentElement.cloneNode(true);
 page.querySelectorAll('script, dialog').forEach(e => e.remove());

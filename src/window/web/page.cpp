@@ -121,7 +121,7 @@ EM_JS(void, ShowBoxTextJs, (int cell, const char* text, int text_size), {
   box.value = shown;
   // A total such as 1201.5000 must never read as 201.5000 in a narrow box: each box shows
   // its start once the program has written them all. One box at a time, the page would be
-  // laid out again for each (a calculation at start took 35 ms more on a slow phone).
+  // laid out again for each (a calculation at start took 35 ms more at 4x CPU slowdown).
   if (!page.unscrolled) {
     page.unscrolled = [];
     queueMicrotask(function() {
