@@ -26,8 +26,11 @@ def literal(data):
 def main():
     with open(sys.argv[1], 'rb') as file:
         data = file.read()
+    # Where the browser has it, two native passes (to base64 and back) stand in for a loop
+    # over every byte, which took 1.5 ms of a later launch here (3 ms at 4x CPU slowdown).
     text = ('Velmora({wasm: (function () {\n'
             '  var text = ' + literal(data) + ';\n'
+            '  if (Uint8Array.fromBase64) return Uint8Array.fromBase64(btoa(text));\n'
             '  var bytes = new Uint8Array(text.length);\n'
             '  for (var i = 0; i < text.length; ++i) bytes[i] = text.charCodeAt(i);\n'
             '  return bytes;\n'

@@ -493,13 +493,15 @@ class ChromiumPage(PageBehaviour, unittest.TestCase):
         self.assertEqual(p.shown(name('长', 3)), '5')
         self.assertEqual(p.shown('合计金额'), '')
 
-    def test_a_browser_that_compiles_only_4_kb_at_once_still_calculates(self):
+    def test_an_older_browser_still_calculates(self):
         # Chrome before 2023, and Android WebViews still, refuse to compile more than 4 KB of
         # WebAssembly on the page's own thread; the page then compiles in the background.
+        # Nor do they decode base64 natively: the page reads its WebAssembly byte by byte.
         server = web_session.Server(WEB)
         driver = web_session.chromium(800, 600)
         try:
             driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+                delete Uint8Array.fromBase64;
                 const Compile = WebAssembly.Module;
                 window.refusedCompiles = 0;
                 WebAssembly.Module = function (bytes) {
