@@ -14,7 +14,7 @@ as soon as they exist and taps the background every 2 ms until the total shows; 
 the results show, the same way for every page, and no mark of the page's decides it. Also
 the time to the first box taking keys (the page's mark "velmora-ready"). Then the time from
 a click on the background to the frame that shows the results.
-Usage: bench/web-startup.py [RUNS] (default 9: 9 first visits and 9 x 2 later launches of
+Usage: bench/web-startup.py [RUNS] (default 9: 9 first visits and 9 x 4 later launches of
 each page at each CPU speed); builds build/web."""
 import os
 import shutil
@@ -22,6 +22,7 @@ import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
 sys.path.insert(0, os.path.join(root, 'tests', 'window'))
@@ -196,14 +197,21 @@ def first_visit(url, cpu):
 
 
 def later_launches(url, cpu, count):
-    """Launches after a first visit has installed the worker, each from its cache."""
+    """Launches after a first visit has installed the worker, each from its cache. Each
+    starts from a blank tab that has settled, as a launch from the home screen does: from
+    the page itself, its own teardown would fall inside the next launch's time."""
     driver = tapping(web_session.chromium(800, 600))
     try:
         driver.get(url)
         driver.set_script_timeout(30)
         driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
         throttle(driver, cpu)
-        return [visit(driver, url) for _ in range(count)]
+        launches = []
+        for _ in range(count):
+            driver.get('about:blank')
+            time.sleep(0.2)
+            launches.append(visit(driver, url))
+        return launches
     finally:
         driver.quit()
 
@@ -259,12 +267,13 @@ def main():
             for cpu in CPU_RATES:
                 for page, server in servers.items():
                     record(page, 'first', cpu, [first_visit(server.url, cpu)])
-        # Two launches a browser, a browser a round: a browser's own pace differs from the
-        # next one's, so many browsers, interleaved, in place of a few long sessions.
+        # Four launches a browser, a browser a round: a browser's own pace differs from the
+        # next one's, so many browsers, interleaved, in place of a few long sessions. A
+        # launch's time spreads over tens of ms on this machine: 36 of them a median.
         for _ in range(runs):
             for cpu in CPU_RATES:
                 for page, server in servers.items():
-                    record(page, 'later', cpu, later_launches(server.url, cpu, 2))
+                    record(page, 'later', cpu, later_launches(server.url, cpu, 4))
         frames = sorted(clicks(velmora.url))
     finally:
         for server in servers.values():
