@@ -259,7 +259,12 @@ class PageBehaviour:
                     p = Page(driver)
                     user = EarlyUser(p, self.ENGINE)
                     for heading, text in zip(INPUTS, WORKED_ROW):
-                        user.press_and_release(p.centre(p.box(name(heading, 1))))
+                        box = p.box(name(heading, 1))
+                        user.press_and_release(p.centre(box))
+                        # A user sees the caret before typing. Under load, WebKitGTK once
+                        # took a key typed after xdotool's click into the box before.
+                        web_session.WebDriverWait(driver, 5).until(
+                            lambda d, box=box: d.switch_to.active_element == box)
                         user.type(text)
                     height = p.viewport()[1]
                     start = (5, height - 5) if background else p.centre(p.box(name('宽', 1)))
