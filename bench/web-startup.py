@@ -14,7 +14,7 @@ as soon as they exist and taps the background every 2 ms until the total shows; 
 the results show, the same way for every page, and no mark of the page's decides it. Also
 the time to the first box taking keys (the page's mark "velmora-ready"). Then the time from
 a click on the background to the frame that shows the results.
-Usage: bench/web-startup.py [RUNS] (default 9: 9 first visits and 9 x 4 later launches of
+Usage: bench/web-startup.py [RUNS] (default 9: 9 first visits and 9 x 8 later launches of
 each page at each CPU speed); builds build/web."""
 import os
 import shutil
@@ -267,13 +267,14 @@ def main():
             for cpu in CPU_RATES:
                 for page, server in servers.items():
                     record(page, 'first', cpu, [first_visit(server.url, cpu)])
-        # Four launches a browser, a browser a round: a browser's own pace differs from the
+        # Eight launches a browser, a browser a round: a browser's own pace differs from the
         # next one's, so many browsers, interleaved, in place of a few long sessions. A
-        # launch's time spreads over tens of ms on this machine: 36 of them a median.
+        # launch's time spreads over tens of ms on this machine: at 36 launches, two pages
+        # doing the same work came 0.09 apart at 4x CPU; 72 of them a median.
         for _ in range(runs):
             for cpu in CPU_RATES:
                 for page, server in servers.items():
-                    record(page, 'later', cpu, later_launches(server.url, cpu, 4))
+                    record(page, 'later', cpu, later_launches(server.url, cpu, 8))
         frames = sorted(clicks(velmora.url))
     finally:
         for server in servers.values():
