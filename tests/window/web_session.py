@@ -7,6 +7,7 @@ import glob
 import gzip
 import http.server
 import os
+import shutil
 import subprocess
 import tempfile
 import threading
@@ -111,11 +112,12 @@ def chromium(width=800, height=600, phone=False, wait_for_load=True):
     if not wait_for_load:
         options.page_load_strategy = 'none'
     options.binary_location = '/usr/bin/chromium'
+    profile = tempfile.mkdtemp(prefix='velmora-chromium-')
     # This machine's network is closed: no background connections, no sandbox as root.
     for argument in ('--headless=new', '--no-sandbox', '--disable-gpu', '--disable-quic',
                      '--no-first-run', '--disable-background-networking',
                      '--disable-component-update', '--disable-sync', '--lang=zh-CN',
-                     f'--user-data-dir={tempfile.mkdtemp(prefix="velmora-chromium-")}'):
+                     f'--user-data-dir={profile}'):
         options.add_argument(argument)
     if phone:
         options.add_experimental_option('mobileEmulation', {
@@ -130,6 +132,13 @@ def chromium(width=800, height=600, phone=False, wait_for_load=True):
         driver.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                                {'width': width, 'height': height, 'deviceScaleFactor': 1,
                                 'mobile': False})
+    # A profile is some megabytes: it goes with its browser.
+    quit_browser = driver.quit
+
+    def quit_and_remove():
+        quit_browser()
+        shutil.rmtree(profile, ignore_errors=True)
+    driver.quit = quit_and_remove
     return driver
 
 

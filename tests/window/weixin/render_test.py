@@ -5,6 +5,7 @@ output with rpx turned into pixels by WeChat's formula for the screen (render_pa
 headless Chromium emulating phones 320 to 430 pixels wide.
 Usage: render_test.py PACKAGE [SCREENSHOT_FOLDER]"""
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -58,6 +59,10 @@ def setUpModule():
                     os.path.join(os.path.dirname(__file__), 'render_page.js'), PACKAGE, PAGES],
                    check=True)
     os.makedirs(SHOTS, exist_ok=True)
+
+
+def tearDownModule():
+    shutil.rmtree(PAGES)
 
 
 # WeChat's adjust-position: with the keyboard up, the page is pushed up until the focused box

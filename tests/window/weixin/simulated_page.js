@@ -82,9 +82,14 @@ class MiniProgram {
 
   // WeChat's WXML compiler's output, loaded as a module: no string becomes code here.
   compiledTemplate() {
-    const file = path.join(fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-wcc-')), 'gwx.js');
+    const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'velmora-wcc-'));
+    const file = path.join(folder, 'gwx.js');
     fs.writeFileSync(file, `module.exports = function () {${compiler.wxmlToJs(this.root)}};`);
-    return require(file)()('pages/index/index.wxml');
+    try {
+      return require(file)()('pages/index/index.wxml');
+    } finally {
+      fs.rmSync(folder, {recursive: true});
+    }
   }
 
   // WXWebAssembly.instantiate: a path inside the package (a .wasm or .wasm.br file) and
