@@ -32,7 +32,7 @@ packages_of() {
     windows) echo cmake binutils-mingw-w64-x86-64 binutils-mingw-w64-i686 \
       g++-mingw-w64-x86-64-win32 g++-mingw-w64-i686-win32 googletest ninja-build wine wine64 \
       nsis zip unzip xz-utils icoutils imagemagick locales ;;
-    emscripten) echo emscripten binaryen nodejs zip ;;
+    emscripten) echo emscripten binaryen nodejs node-terser zip ;;
     browsers) echo chromium chromium-driver python3-selenium webkit2gtk-driver xvfb ;;
     weixin) ;;  # Node.js and npm: the machine's own, else Debian's (below)
     *) echo "setup: no group $1 (${kGroups[*]})" >&2; return 1 ;;

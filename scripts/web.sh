@@ -21,7 +21,8 @@ mkdir -p "$out"
 # The program and its WebAssembly go into the page itself: one request on a first visit,
 # where every round trip on a slow network costs half a second.
 scripts/wasm-literal.py "$build/web-build/velmora.wasm" >"$build/web-wasm.js"
-awk -v wasm="$build/web-wasm.js" -v program="$build/web-build/velmora.js" \
+NODE_PATH=/usr/share/nodejs scripts/minify-js.js "$build/web-build/velmora.js" >"$build/web-program.js"
+awk -v wasm="$build/web-wasm.js" -v program="$build/web-program.js" \
   -v style="$build/web-style.css" -v form="$build/web-form.html" '
   function copy(file, line) { while ((getline line < file) > 0) print line }
   /^<style><\/style>$/ { printf "<style>"; copy(style); print "</style>"; next }
