@@ -1,8 +1,8 @@
 #!/usr/bin/env node
 // SPDX-License-Identifier: MIT
-// Prints SCRIPT minified by Debian's terser: Emscripten's glue keeps its whitespace and
-// long local names without Closure, which Debian does not package, so the page would send
-// a third more of it, gzipped. Names the page reaches (Velmora) and every property name stay.
+// Prints SCRIPT minified by Debian's terser: without Closure, which Debian does not package,
+// Emscripten's glue keeps its whitespace and long local names, half as much again gzipped.
+// Names the page reaches (Velmora) and every property name stay.
 // Usage: NODE_PATH=/usr/share/nodejs scripts/minify-js.js SCRIPT
 'use strict';
 const fs = require('fs');
