@@ -7,15 +7,16 @@ var WebAssembly = {instantiate: WXWebAssembly.instantiate,
                    RuntimeError: WXWebAssembly.RuntimeError || Error};
 Module['instantiateWasm'] = function (imports, receiveInstance) {
   // A phone may refuse the file now and then (iOS has refused modules it loads at other
-  // times): it is asked once more, then the page is told, and says so.
+  // times): it is asked once more, then the page is told, and says so. The program's start
+  // runs as its instance is received: a fault there is the program's own.
   var instantiate = function () { return WXWebAssembly.instantiate('/velmora.wasm', imports); };
   instantiate().catch(instantiate).then(function (output) {
-    receiveInstance(output.instance);
+    velmoraRun(function () { receiveInstance(output.instance); });
   }, Module['cannotStart']);
   return {};
 };
-// A fault inside the program (an abort, a trap) stops it: the page is told, and says so; no
-// event reaches the program after it.
+// A fault inside the program (an abort, a trap), from its start on, stops it: the page is
+// told, and says so; no event reaches the program after it.
 function velmoraRun(run) {
   try {
     return run();

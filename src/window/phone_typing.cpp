@@ -9,20 +9,16 @@ namespace {
 
 bool StartsCharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) != 0x80; }
 
-// The one character (UTF-8) that `longer` has where `shorter` has none, if that is all
-// they differ by.
-std::optional<std::string_view> OneCharacterMore(std::string_view shorter,
-                                                 std::string_view longer) {
+// The characters (UTF-8) that `longer` holds at one place where `shorter` holds none, if
+// that is all they differ by.
+std::optional<std::string_view> RunInserted(std::string_view shorter, std::string_view longer) {
   if (longer.size() <= shorter.size()) return std::nullopt;
   std::size_t at = static_cast<std::size_t>(
       std::mismatch(shorter.begin(), shorter.end(), longer.begin()).first - shorter.begin());
   while (at > 0 && !StartsCharacter(longer[at])) --at;
   const std::size_t size = longer.size() - shorter.size();
-  const std::string_view added = longer.substr(at, size);
   if (longer.substr(at + size) != shorter.substr(at)) return std::nullopt;
-  // One character: one lead byte, then continuation bytes only.
-  if (std::count_if(added.begin(), added.end(), StartsCharacter) != 1) return std::nullopt;
-  return added;
+  return longer.substr(at, size);
 }
 
 }  // namespace
@@ -34,8 +30,8 @@ std::string WithDecimalPoints(std::string_view typed) {
 }
 
 std::string FirstKeyOverArrival(std::string_view arrived, std::string_view typed) {
-  if (const auto key = OneCharacterMore(arrived, typed)) return std::string(*key);
-  if (OneCharacterMore(typed, arrived)) return "";
+  if (const auto run = RunInserted(arrived, typed)) return std::string(*run);
+  if (RunInserted(typed, arrived)) return "";
   return std::string(typed);
 }
 

@@ -12,12 +12,11 @@ namespace window {
 // decimal keypad with "," and no ".".
 std::string WithDecimalPoints(std::string_view typed);
 
-// What a box arrived in from another column holds after its first edit, `typed`, where its
-// old text `arrived` may or may not have been selected (WeChat selects only where it set
-// the focus itself). A phone sends one edit a key: the old text with one character more is
-// that key typed over the selection, and gives the character alone; with one character
-// less, a deletion of the selection, and gives nothing. Any other text (a paste, the old
-// text selected and typed over) is taken as it comes.
+// What a box arrived in from another column holds after its first edit, `typed`, where
+// `arrived` is the text it showed just before (WeChat shows no selection where the user put
+// the focus). As a selection of the whole text would have it: characters inserted at one
+// place (a key, an input method's commit, a paste) replace the text; characters removed at
+// one place empty the box; anything else is taken as it comes.
 std::string FirstKeyOverArrival(std::string_view arrived, std::string_view typed);
 
 }  // namespace window

@@ -11,7 +11,7 @@ TEST(WithDecimalPoints, TypesACommaAsAPoint) {
   EXPECT_EQ(window::WithDecimalPoints("长 4"), "长 4");
 }
 
-TEST(FirstKeyOverArrival, ReplacesTheOldTextWhereThePhoneDidNotSelectIt) {
+TEST(FirstKeyOverArrival, ReplacesTheTextAsASelectionOfItWould) {
   const struct {
     const char* name;
     const char* arrived;
@@ -25,13 +25,15 @@ TEST(FirstKeyOverArrival, ReplacesTheOldTextWhereThePhoneDidNotSelectIt) {
       {"a key into an empty box", "", "3", "3"},
       {"a character of more than one byte", "12", "12长", "长"},
       {"after a character of more than one byte", "长", "长5", "5"},
+      {"before one that shares its lead byte", "a长", "a閑长", "閑"},
+      {"two characters from an input method", "1500", "150012", "12"},
+      {"a paste inside it", "4", "2.754", "2.75"},
       {"a deletion", "1500", "150", ""},
       {"a deletion inside it", "1500", "100", ""},
+      {"two characters taken away", "1500", "15", ""},
       {"the phone selected, and the key replaced", "1500", "6", "6"},
-      {"a paste after the text", "4", "4123", "4123"},
       {"a paste over the selection", "1500", "2.75", "2.75"},
       {"no change", "1500", "1500", "1500"},
-      {"two characters taken away", "1500", "15", "15"},
       {"one character changed", "1500", "1600", "1600"},
   };
   for (const auto& c : cases) {

@@ -75,16 +75,15 @@ void EventLoop::Handle() {
   const auto cell = form_.CellOf(page::EventElementCell());
   if (!cell) return;
   if (type == kInput) {
-    calculated_while_typing_in_.reset();
-    form_.OnBoxEdited(*cell, page::EventValue());
+    // An event without a value brings no text: the box keeps its own.
+    const auto value = page::EventValue();
+    if (!value) return;
+    if (calculated_while_typing_in_ == cell) brought_since_calculated_ = true;
+    form_.OnBoxEdited(*cell, *value);
   } else if (type == kFocus) {
     OnFocus(*cell);
   } else if (type == kBlur) {
-    // WeChat tells of the box left after the tap on the page that took the focus from it: a
-    // text the box brings then is calculated too, so the results agree with the boxes.
-    const bool calculated = calculated_while_typing_in_ == cell;
-    calculated_while_typing_in_.reset();
-    if (form_.OnBoxLeft(*cell, page::EventValue()) && calculated) Form_Click();
+    OnBlur(*cell);
   } else if (type == kLongPress) {
     // Phones show no hover: a finger held on a box shows its whole number.
     form_.ShowWholeText(*cell);
@@ -106,12 +105,23 @@ void EventLoop::OnTap() {
   }
 }
 
+void EventLoop::OnBlur(sheet::CellId cell) {
+  // WeChat tells of the box left after the tap on the page that took the focus from it, and
+  // an input method may commit its text in between: a text the box brings after a pass, by
+  // either, is calculated too, so the results agree with the boxes.
+  const bool taken = form_.OnBoxLeft(cell, page::EventValue());
+  if (calculated_while_typing_in_ != cell) return;
+  calculated_while_typing_in_.reset();
+  if (taken || brought_since_calculated_) Form_Click();
+}
+
 void EventLoop::OnFocus(sheet::CellId cell) {
   form_.OnBoxFocused(cell, focus_rule_.Arrive(sheet::ColumnName(cell.column)));
 }
 
 void EventLoop::Form_Click() {
   calculated_while_typing_in_ = form_.FocusedCell();
+  brought_since_calculated_ = false;
   form_.BringDataLevel();
   CalculateOnClick(sheet_, [](std::string_view message) {
     page::ShowModal(layout::kFormCaption, message, texts::kOkButton);

@@ -40,6 +40,7 @@ class EventLoop {
  private:
   void Handle();
   void OnTap();
+  void OnBlur(sheet::CellId cell);
   void OnFocus(sheet::CellId cell);
 
   Form1& form_;
@@ -49,8 +50,10 @@ class EventLoop {
   // them asks for the one calculation that follows.
   bool replaying_ = false;
   bool tapped_while_replaying_ = false;
-  // The box that had the focus when the page last calculated, until it is typed in or left.
+  // The box that had the focus when the page last calculated, until it is left; and whether
+  // it has brought a text since.
   std::optional<sheet::CellId> calculated_while_typing_in_;
+  bool brought_since_calculated_ = false;
 };
 
 }  // namespace window::weixin

@@ -16,6 +16,8 @@ namespace {
 
 int IndexOf(CellId cell) { return static_cast<int>(sheet::CellIndex(cell)); }
 
+constexpr CellId kFirstBox{sheet::Column::Text1, 0};
+
 }  // namespace
 
 Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
@@ -32,7 +34,10 @@ void Form1::Show() {
 
 std::optional<CellId> Form1::CellOf(int element) const { return sheet::CellAt(element); }
 
-void Form1::FocusFirstBox() { page::SetNumber(data::kFocus, IndexOf({sheet::Column::Text1, 0})); }
+void Form1::FocusFirstBox() {
+  page::SetNumber(data::kFocus, IndexOf(kFirstBox));
+  holds_first_focus_ = true;
+}
 
 void Form1::OnBoxFocused(CellId cell, bool arrived_from_another_column) {
   focused_ = cell;
@@ -66,16 +71,25 @@ void Form1::OnBoxEdited(CellId cell, const std::string& typed) {
   }
 }
 
-bool Form1::OnBoxLeft(CellId cell, const std::string& shown) {
+bool Form1::OnBoxLeft(CellId cell, const std::optional<std::string>& shown) {
   // What the box shows, as the program last heard: its events', or its cell's.
   const std::string known = focused_ == cell ? focused_text_ : sheet_.GetText(cell);
   if (focused_ == cell) {
     focused_.reset();
     arrival_text_.reset();
   }
-  const bool taken = shown != known;
+  if (holds_first_focus_ && cell == kFirstBox) {
+    holds_first_focus_ = false;
+    page::SetNumber(data::kFocus, -1);
+  }
+  const bool taken = shown && *shown != known;
   if (taken) {
-    sheet_.SetText(cell, WithDecimalPoints(shown));
+    // The page's data first learns what the box shows: where the cell keeps another text (a
+    // result blanked), that text would otherwise be no change to the data, and the box
+    // would go on showing what it brought.
+    page::SetText(data::TextKey(sheet::CellIndex(cell)), *shown);
+    Update();
+    sheet_.SetText(cell, WithDecimalPoints(*shown));
     ShowSheetText(cell);
   }
   SendTypedText(cell);
@@ -99,6 +113,7 @@ void Form1::HideWholeText() {
 
 void Form1::ShowSheetText(CellId cell) {
   if (!shown_ || edited_ == cell) return;  // Show sends every text; the box shows its edit
+  if (arrival_text_ && focused_ == cell) arrival_text_ = sheet_.GetText(cell);
   typed_ahead_.reset(sheet::CellIndex(cell));
   page::SetText(data::TextKey(sheet::CellIndex(cell)), sheet_.GetText(cell));
   FitText(cell);
@@ -130,7 +145,8 @@ void Form1::SendTypedText(CellId cell) {
 }
 
 void Form1::BringDataLevel() {
-  if (typed_ahead_.none()) return;
+  // The texts of this event too: a box left sends its own, which a pass that empties it
+  // again in the same setData would cancel, leaving the view with what was typed.
   for (const CellId cell : layout::TabOrder()) SendTypedText(cell);
   Update();
 }

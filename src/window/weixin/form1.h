@@ -33,7 +33,9 @@ class Form1 {
   // The cell of the box whose index is `element`, if it is one (-1 is none).
   std::optional<sheet::CellId> CellOf(int element) const;
 
-  // Gives the first box the focus, as the page starts: the one focus the program sets.
+  // Gives the first box the focus, as the page starts: the one focus the program sets. It
+  // is let go once that box is left: WeChat gives the keyboard back to a box whose focus
+  // stays set whenever the page's data is set again.
   void FocusFirstBox();
   // The box has the keyboard focus, which the user put there; `arrived_from_another_column`
   // when the focus rule selects its text, so the first key typed replaces it.
@@ -42,17 +44,18 @@ class Form1 {
   // The box already shows it, unless the cell took another text (a comma typed as a point,
   // the first key over an arrival, a paste past its length), which the box is given.
   void OnBoxEdited(sheet::CellId cell, const std::string& typed);
-  // The box has lost the keyboard focus, showing `shown`. A text it shows that no input
-  // event brought (an input method that commits as the box is left) becomes its cell's
-  // text; true if it did.
-  bool OnBoxLeft(sheet::CellId cell, const std::string& shown);
+  // The box has lost the keyboard focus, showing `shown` where the event tells it. A text
+  // it shows that no input event brought (an input method that commits as the box is left)
+  // becomes its cell's text; true if it did.
+  bool OnBoxLeft(sheet::CellId cell, const std::optional<std::string>& shown);
   std::optional<sheet::CellId> FocusedCell() const { return focused_; }
   // Shows the box's whole number under it, until HideWholeText.
   void ShowWholeText(sheet::CellId cell);
   void HideWholeText();
   bool ShowsWholeTextOf(sheet::CellId cell) const { return tip_cell_ == cell; }
 
-  // Sends the page's data the texts typed since it last had them, in a setData of their own:
+  // Sends the page's data the texts typed since it last had them, with whatever this event
+  // has set so far, in a setData of their own:
   // WeChat's view compares a new value with its data, not with what the box shows, so a
   // clear would leave a typed "4" where its data still holds "".
   void BringDataLevel();
@@ -72,10 +75,11 @@ class Form1 {
   bool shown_ = false;
   double window_width_ = 0;  // in pixels
   std::optional<sheet::CellId> focused_;
-  // The text the focused box shows, as its events told it; and its text when it arrived
-  // from another column, until its first edit.
+  // The text the focused box shows, as its events told it; and, from its arrival from
+  // another column until its first edit, the text it shows, the program's writes included.
   std::string focused_text_;
   std::optional<std::string> arrival_text_;
+  bool holds_first_focus_ = false;
   std::optional<sheet::CellId> tip_cell_;
   std::optional<sheet::CellId> edited_;  // while its edit becomes its cell's text
   // The boxes showing a typed text the page's data has yet to have, by the cell's index.

@@ -33,7 +33,8 @@ EM_JS(int, EventHasIdJs, (int touched, const char* id, int id_size), {
   return !!element && element.id === velmoraText(id, id_size);
 });
 EM_JS(int, EventValueSizeJs, (), {
-  return lengthBytesUTF8(String(Module.velmoraPage.event.detail.value));
+  var value = Module.velmoraPage.event.detail.value;
+  return value === undefined || value === null ? -1 : lengthBytesUTF8(String(value));
 });
 EM_JS(void, ReplaceTypedTextJs, (const char* text, int text_size), {
   Module.velmoraPage.reply = velmoraText(text, text_size);
@@ -97,8 +98,10 @@ int EventTargetCell() {
 bool EventElementHasId(std::string_view id) { return EventHasIdJs(0, id.data(), SizeOf(id)) != 0; }
 bool EventTargetHasId(std::string_view id) { return EventHasIdJs(1, id.data(), SizeOf(id)) != 0; }
 
-std::string EventValue() {
-  std::string text(static_cast<std::size_t>(EventValueSizeJs()) + 1, '\0');
+std::optional<std::string> EventValue() {
+  const int size = EventValueSizeJs();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<std::size_t>(size) + 1, '\0');
   CopyEventValueJs(text.data(), SizeOf(text));
   text.pop_back();  // the terminating NUL
   return text;

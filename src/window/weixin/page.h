@@ -2,6 +2,7 @@
 #ifndef VELMORA_WINDOW_WEIXIN_PAGE_H_
 #define VELMORA_WINDOW_WEIXIN_PAGE_H_
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,8 +25,8 @@ int EventTargetCell();
 // Whether its element, or the element touched, has the id `id`.
 bool EventElementHasId(std::string_view id);
 bool EventTargetHasId(std::string_view id);
-// The text its box now holds.
-std::string EventValue();
+// The text its box now holds; none where the event brings no value.
+std::optional<std::string> EventValue();
 // For an input event: the box shows `text` in place of what was typed, as WeChat's input
 // does with the text its handler returns, at once and in the view's own thread.
 void ReplaceTypedText(std::string_view text);

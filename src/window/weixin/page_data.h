@@ -21,8 +21,8 @@ inline std::string StyleKey(std::size_t cell_index) {
   return std::string(kStylePrefix) + std::to_string(cell_index);
 }
 
-// The index of the box the program gives the keyboard focus at start. Set once: the user
-// moves the focus from then on, and the page never follows it.
+// The index of the box the program gives the keyboard focus at start, until that box is left
+// (then -1): the user moves the focus from then on, and the page never follows it.
 inline constexpr std::string_view kFocus = "focus";
 // The whole number shown under a box, empty when none is shown, and that box's index.
 inline constexpr std::string_view kTip = "tip";

@@ -170,7 +170,7 @@ test('arriving from another column, the first key replaces the text, selected or
     ['a key before it', name('单价', 1), '材积 第1行', '90.4000', '9'],
     ['a deletion', name('单价', 1), name('长', 1), '', ''],
     ['WeChat selected it, and the key replaced it', name('单价', 1), name('宽', 1), '3', '3'],
-    ['a paste', name('单价', 1), name('宽', 1), '200350', '200350'],
+    ['a paste', name('单价', 1), name('宽', 1), '200350', '350'],
     ['the same column', name('单价', 2), name('单价', 1), '15007', '15007'],
   ];
   for (const [what, from, to, typed, kept] of rows) {
@@ -202,33 +202,58 @@ test('a comma typed is a decimal point: "2,5" shows and counts as 2.5', async ()
   assert.equal(page.shown('材积 第1行'), '0.2500');
 });
 
-test('a text the box shows that no input event brought is taken when it is left, and '
-  + 'calculated again where a tap calculated meanwhile', async (t) => {
-  // [what, the text the box shows when left, the total amount after it]
-  const rows = [
-    ['an input method commits on leaving', '40', '6000.0000'],
-    ['the last input event brought less', '4.5', '675.0000'],
-    ['nothing new', '4', '600.0000'],
-  ];
-  for (const [what, shown, total] of rows) {
-    await t.test(what, async () => {
-      const page = await program.open();
-      WORKED_ROW.slice(1).forEach((text, i) => page.type(name(INPUTS[i + 1], 1), text));
-      page.type(name('长', 1), '4');
-      page.tap('#Form1');
-      assert.equal(page.shown('合计金额'), '600.0000');
-      page.box(name('长', 1)).setData({value: shown});
-      page.trigger(page.box(name('长', 1)), 'blur', {value: shown});
-      assert.equal(page.shown('合计金额'), total);
-    });
-  }
-  await t.test('a clear while typing is not undone by the text the box showed', async () => {
+test('the first key replaces what a result box shows when it comes, a pass\'s text too',
+  async () => {
     const page = await program.open();
-    page.type(name('长', 1), '4');
-    page.tap('#Command1');
-    page.trigger(page.box(name('长', 1)), 'blur', {value: '4'});
-    assert.equal(page.shown(name('长', 1)), '');
+    typeWorkedRow(page);
+    page.tap('#Form1');
+    page.type(name('长', 1), '8');
+    page.focus('材积 第1行');
+    page.tap('#Form1');
+    assert.equal(page.shown('材积 第1行'), '0.8000');
+    page.input(page.box('材积 第1行'), '0.80005');
+    assert.equal(page.shown('材积 第1行'), '5');
   });
+
+test('the first box\'s focus is let go once it is left: a clear gives no box the keyboard',
+  async () => {
+    const page = await program.open();
+    assert.equal(page.box(name('长', 1)).data.focus, true);
+    typeWorkedRow(page);
+    page.tap('#Command1');
+    assert.deepEqual(page.boxes().filter((b) => b.data.focus).map((b) => b.data.ariaLabel), []);
+  });
+
+test('an event without a value leaves the box alone', async () => {
+  const page = await program.open();
+  typeWorkedRow(page);
+  const box = page.box(name('单价', 1));
+  page.trigger(box, 'input', {});
+  page.trigger(box, 'blur', {});
+  page.tap('#Form1');
+  assert.deepEqual([page.shown(name('单价', 1)), page.shown('合计金额')], ['1500', '600.0000']);
+});
+
+test('a clear while typing is not undone by the text the box showed', async () => {
+  const page = await program.open();
+  page.type(name('长', 1), '4');
+  page.tap('#Command1');
+  page.trigger(page.box(name('长', 1)), 'blur', {value: '4'});
+  assert.equal(page.shown(name('长', 1)), '');
+});
+
+test('in every order a phone gives taps, late keys and blurs, the results agree with the boxes '
+  + 'once every box is left', async () => {
+  const random = seeded(20261214);
+  for (let run = 0; run < 300; ++run) {
+    const page = await program.open();
+    const phone = new Phone(page, random);
+    const steps = [];
+    for (let i = 0; i < 14; ++i) steps.push(phone.act());
+    steps.push(phone.tapBackground(), phone.leave());
+    const results = RESULTS.map((r) => page.shown(r));
+    assert.deepEqual(results, handCalculation(page), `run ${run}: ${steps.join(', ')}`);
+  }
 });
 
 test('an overflow says so once in Chinese and keeps every typed text', async () => {
@@ -346,14 +371,16 @@ test('a tap sends the page the text still being typed, then what the pass change
 
 test('where the program cannot run, the page says why once and keeps what is typed',
   async (t) => {
-    // [what, WXWebAssembly there, the refusals of the file, the message]
+    // [what, WXWebAssembly there, the refusals of the file, a fault, the message]
     const rows = [
-      ['a WeChat without WXWebAssembly', false, 0, /^请升级微信/],
-      ['a phone that refuses the program\'s file twice', true, 2, /^手机没能启动计算器/],
+      ['a WeChat without WXWebAssembly', false, 0, null, /^请升级微信/],
+      ['a phone that refuses the program\'s file twice', true, 2, null, /^手机没能启动计算器/],
+      ['a fault as the program starts', true, 0, 'start', /^计算器出了故障/],
     ];
-    for (const [what, webAssembly, refusals, message] of rows) {
+    for (const [what, webAssembly, refusals, fault, message] of rows) {
       await t.test(what, async () => {
         program.refusals = refusals;
+        program.fault = fault;
         const before = program.modals.length;
         const page = await program.open(false, webAssembly);
         for (let i = 0; i < 500 && program.modals.length === before; ++i) {
@@ -464,10 +491,14 @@ test('the same texts as the desktop over 2,000 random sheets', async () => {
   assert.deepEqual(differ.slice(0, 3), [], `${differ.length} of ${sheets.length} sheets differ`);
 });
 
+// A seeded random number in [0, 1): a failure comes again with the same seed.
+function seeded(seed) {
+  return () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+}
+
 // Sheets as a timber yard types them, with now and then an empty, odd or negative text.
 function randomSheets(count) {
-  let seed = 20261210;
-  const random = () => ((seed = (seed * 1103515245 + 12345) % 2147483648) / 2147483648);
+  const random = seeded(20261210);
   const integer = (low, high) => low + Math.floor(random() * (high - low + 1));
   const decimal = (low, high, decimals) => {
     const places = integer(0, decimals);
@@ -484,4 +515,129 @@ function randomSheets(count) {
       return random() < 0.03 ? odd[integer(0, odd.length - 1)] : kinds[i % 5]();
     });
   });
+}
+
+// A user on a phone, and the orders in which real clients hand the page the events: a key's
+// input event at once or, from an input method, only after the next tap or in the blur's
+// value; the blur after the tap on the page that took the focus, or none yet; a blur that
+// brings no value. Each step says what it did.
+class Phone {
+  constructor(page, random) {
+    this.page = page;
+    this.random = random;
+    this.composing = false;  // the focused box shows a text the page has yet to hear of
+    typeWorkedRow(page);
+    page.type(name('长', 2), '2.5');
+  }
+
+  pick(choices) {
+    return choices[Math.floor(this.random() * choices.length)];
+  }
+
+  act() {
+    return this.pick([() => this.key(), () => this.key(), () => this.key(true),
+      () => this.tapBackground(), () => this.leave(), () => this.arrive(), () => this.clear()])();
+  }
+
+  // A digit, or a deletion where the text is long enough: the numbers stay within the 15
+  // digits a result shows exactly.
+  key(late = false) {
+    if (!this.page.focused) this.arrive();
+    const box = this.page.focused;
+    const text = box.data.value.length < 3 ? box.data.value + this.pick('0123456789') :
+      box.data.value.slice(0, -1);
+    if (late) {
+      box.setData({value: text});
+      this.composing = true;
+      return `composes "${text}"`;
+    }
+    this.commit();
+    this.page.input(box, text);
+    return `types "${text}"`;
+  }
+
+  commit() {
+    if (!this.composing) return '';
+    this.composing = false;
+    this.page.input(this.page.focused, this.page.focused.data.value);
+    return 'its input, ';
+  }
+
+  // The focused box is left: its blur, with or without a value, after the input method's
+  // commit or bringing its text itself.
+  leave() {
+    const box = this.page.focused;
+    if (!box) return 'nothing to leave';
+    const order = this.pick(['commit', 'blur brings', 'no value']);
+    const committed = order === 'blur brings' ? '' : this.commit();
+    this.composing = false;
+    this.page.focused = null;
+    this.page.trigger(box, 'blur', order === 'no value' ? {} : {value: box.data.value});
+    return `${committed}blur (${order}) of ${box.data.ariaLabel}`;
+  }
+
+  tapBackground() {
+    this.page.tap('#Form1');
+    const then = this.pick(['', 'late input', 'blur']);
+    if (then === 'late input') return `tap, ${this.commit()}`;
+    if (then === 'blur') return `tap, ${this.leave()}`;
+    return 'tap';
+  }
+
+  // A tap into another box: the input method commits, or the blur brings its text.
+  arrive() {
+    const box = this.pick(this.page.boxes().filter((b) => b !== this.page.focused));
+    const order = this.pick(['', 'blur brings', 'no value']);
+    const committed = order === 'blur brings' ? '' : this.commit();
+    this.composing = false;
+    this.page.focus(box.data.ariaLabel, (left) => (order === 'no value' ? {} :
+      {value: left.data.value}));
+    return `${committed}into ${box.data.ariaLabel}${order && ` (${order})`}`;
+  }
+
+  // 清除, and the blur of the box being typed in may bring the text it showed before.
+  clear() {
+    const box = this.page.focused;
+    const before = box ? box.data.value : '';
+    this.page.tap('#Command1');
+    if (!box || this.random() < 0.5) return '清除';
+    this.composing = false;
+    this.page.focused = null;
+    this.page.trigger(box, 'blur', {value: before});
+    return `清除, blur of ${box.data.ariaLabel} with "${before}"`;
+  }
+}
+
+// The results by hand, in exact decimals, from the texts the input boxes show: each volume
+// rounded half up to four decimals, each amount to two from the volume shown, the totals the
+// sums of what is shown; zero shows nothing.
+function handCalculation(page) {
+  const decimal = (text) => {
+    if (!/^\d*\.?\d*$/.test(text)) throw new Error(`"${text}" is no number typed`);
+    const [whole, fraction = ''] = text.split('.');
+    return {digits: BigInt(`0${whole}${fraction}`), places: fraction.length};
+  };
+  const rounded = ({digits, places}, to) => {
+    if (places <= to) return digits * 10n ** BigInt(to - places);
+    const unit = 10n ** BigInt(places - to);
+    return (digits + unit / 2n) / unit;
+  };
+  const shown = (digits, places) => {
+    if (digits === 0n) return '';
+    const text = digits.toString().padStart(places + 1, '0');
+    return `${text.slice(0, -places)}.${text.slice(-places)}`;
+  };
+  const volumes = [];
+  const amounts = [];
+  for (let row = 1; row <= 8; ++row) {
+    const [length, width, thickness, pieces, price] =
+      INPUTS.map((h) => decimal(page.shown(name(h, row))));
+    const product = [length, width, thickness, pieces].reduce((a, b) => ({
+      digits: a.digits * b.digits, places: a.places + b.places}), {digits: 1n, places: 6});
+    volumes.push(rounded(product, 4));
+    amounts.push(rounded({digits: volumes[row - 1] * price.digits, places: 4 + price.places}, 2));
+  }
+  const sum = (values) => values.reduce((a, b) => a + b, 0n);
+  return [...volumes.map((v) => shown(v, 4)), ...amounts.map((a) => shown(a, 2)),
+    shown(sum(volumes), 4), shown(sum(amounts) * 100n, 4)];
 }

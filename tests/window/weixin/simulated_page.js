@@ -53,7 +53,8 @@ class MiniProgram {
     this.holding = null;
     this.refusals = 0;
     // The program faults inside the next call it makes to the page: it aborts (as C++'s
-    // abort() does, through the glue) or traps (as a fault in WebAssembly does).
+    // abort() does, through the glue) or traps (as a fault in WebAssembly does); or, with
+    // 'start', it traps in every call made to it, from the first as it starts.
     this.fault = null;
     this.webAssembly = {
       instantiate: (file, imports) => this.instantiate(file, imports),
@@ -107,7 +108,14 @@ class MiniProgram {
       --this.refusals;
       throw new wasm.CompileError('invalid wasm file');
     }
-    return wasm.instantiate(fs.readFileSync(inside), this.faulting(imports));
+    const output = await wasm.instantiate(fs.readFileSync(inside), this.faulting(imports));
+    if (this.fault !== 'start') return output;
+    this.fault = null;
+    const exports = Object.fromEntries(Object.entries(output.instance.exports).map(
+      ([key, value]) => [key, typeof value !== 'function' ? value : () => {
+        throw new wasm.RuntimeError('unreachable');
+      }]));
+    return {instance: {exports}, module: output.module};
   }
 
   faulting(imports) {
@@ -189,15 +197,21 @@ class Page {
   // Taps the box, which takes the focus from the box that had it, and types `text` over
   // whatever it held.
   type(name, text) {
+    this.input(this.focus(name), text);
+  }
+
+  // Taps the box, which takes the focus from the box that had it (whose blur tells the text
+  // it shows, unless `blurred` says otherwise).
+  focus(name, blurred = (left) => ({value: left.data.value})) {
     const box = this.box(name);
     this.trigger(box, 'touchstart');
     this.trigger(box, 'tap');
     if (this.focused && this.focused !== box) {
-      this.trigger(this.focused, 'blur', {value: this.focused.data.value});
+      this.trigger(this.focused, 'blur', blurred(this.focused));
     }
     this.focused = box;
     this.trigger(box, 'focus', {value: box.data.value});
-    this.input(box, text);
+    return box;
   }
 
   // The box being typed in now holds `text`: its view shows it before the page hears of it,
