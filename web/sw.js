@@ -6,8 +6,11 @@ const CACHE = 'velmora-@CONTENTS@';
 const FILES = ['./', 'index.html', 'manifest.webmanifest', 'icon-180.png', 'icon-192.png',
                'icon-512.png'];
 
+// Past the browser's HTTP cache: a host that lets the browser keep its files for a while
+// would otherwise fill a new build's cache with the old page.
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))
+  const requests = FILES.map((file) => new Request(file, {cache: 'reload'}));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(requests))
                       .then(() => self.skipWaiting()));
 });
 

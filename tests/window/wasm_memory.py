@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""The memory a WebAssembly program declares, as binaryen's disassembler reads it."""
+"""What a WebAssembly program declares, as binaryen's disassembler reads it."""
 import re
 import subprocess
 import tempfile
@@ -9,8 +9,9 @@ MOST_BYTES = 16 * 1024 * 1024
 PAGE_BYTES = 64 * 1024
 
 
-def maximum_bytes(wasm):
-    """The maximum of the memory the module `wasm` (its bytes) declares, or None for none."""
+def declared(wasm):
+    """The maximum of the memory the module `wasm` (its bytes) declares (None for none), and
+    the names of the globals it exports."""
     with tempfile.NamedTemporaryFile(suffix='.wasm') as file:
         file.write(wasm)
         file.flush()
@@ -19,4 +20,5 @@ def maximum_bytes(wasm):
     limits = re.search(r'\(memory \$\w+ (\d+)(?: (\d+))?\)', text)
     if not limits:
         raise ValueError('the module declares no memory')
-    return int(limits[2]) * PAGE_BYTES if limits[2] else None
+    maximum = int(limits[2]) * PAGE_BYTES if limits[2] else None
+    return maximum, re.findall(r'\(export "([^"]*)" \(global ', text)

@@ -26,12 +26,17 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
                       '.wasm': 'application/wasm', '.webmanifest': 'application/manifest+json',
                       '.js': 'text/javascript'}
 
-    def __init__(self, *args, hold=None, **kwargs):
+    def __init__(self, *args, hold=None, cache_control='no-cache', **kwargs):
         self.hold = hold
+        self.cache_control = cache_control
         super().__init__(*args, **kwargs)
 
     def log_message(self, *args):
         pass
+
+    def end_headers(self):
+        self.send_header('Cache-Control', self.cache_control)
+        super().end_headers()
 
     def send_head(self):
         path = self.translate_path(self.path)
@@ -49,7 +54,6 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.send_header('Content-Type', self.guess_type(path))
         self.send_header('Content-Encoding', 'gzip')
         self.send_header('Content-Length', str(len(body)))
-        self.send_header('Cache-Control', 'no-cache')
         self.end_headers()
         return _Body(body)
 
@@ -63,7 +67,6 @@ class _Handler(http.server.SimpleHTTPRequestHandler):
         self.send_response(200)
         self.send_header('Content-Type', 'text/html')
         self.send_header('Content-Length', str(len(body)))
-        self.send_header('Cache-Control', 'no-cache')
         self.end_headers()
         self.wfile.write(body[:at])
         self.wfile.flush()
@@ -84,13 +87,15 @@ class _Body:
 
 
 class Server:
-    """The folder `root` on http://127.0.0.1:<port>/ until stop(). With `hold_at` (bytes), the
-    page is sent up to that marker, and the rest only once release() is called."""
+    """The folder `root` on http://127.0.0.1:<port>/ until stop(), each file sent with
+    `cache_control`. With `hold_at` (bytes), the page is sent up to that marker, and the rest
+    only once release() is called."""
 
-    def __init__(self, root, hold_at=None):
+    def __init__(self, root, hold_at=None, cache_control='no-cache'):
         self._release = threading.Event()
         hold = (hold_at, self._release) if hold_at else None
-        handler = functools.partial(_Handler, directory=root, hold=hold)
+        handler = functools.partial(_Handler, directory=root, hold=hold,
+                                    cache_control=cache_control)
         self._server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
         self.url = f'http://127.0.0.1:{self._server.server_port}/'
         threading.Thread(target=self._server.serve_forever, daemon=True).start()

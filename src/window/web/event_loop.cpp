@@ -62,7 +62,7 @@ EventLoop::~EventLoop() { page_loop = nullptr; }
 void EventLoop::Form_Load() {
   // The whole page is the window: a click beside, above or below the form is on its
   // background, and a press may end anywhere.
-  page::Listen(kEventTypes, layout::kFormCaption, texts::kFaultMessage, texts::kOkButton);
+  page::Listen(kEventTypes);
   // The page focused its first box before the program ran, and the user may have typed
   // there or moved on: the box with the focus has arrived, and what it holds stays as typed.
   if (const auto cell = form_.CellOf(page::FocusedBox())) {

@@ -35,8 +35,10 @@ bool Form1::ShowsWholeTextOf(int element) const {
 
 void Form1::OnBoxEdited(CellId cell) {
   const std::string typed = page::BoxText(IndexOf(cell));
-  // A phone's decimal keypad may type "," for the point: the box shows the point at once.
-  const std::string text = WithDecimalPoints(typed);
+  // A phone's decimal keypad may type "," for the point: the box shows the point at once. A
+  // physical keyboard's comma stays a comma, read as the desktop programs read it.
+  const bool keypad = typed.find(',') != std::string::npos && page::PointerIsCoarse();
+  const std::string text = keypad ? WithDecimalPoints(typed) : typed;
   if (text != typed) page::ReplaceTypedText(IndexOf(cell), text);
   sheet_.SetText(cell, text);
   // The cell may have kept less than was typed (a paste past its length): show what it kept.

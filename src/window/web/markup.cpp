@@ -3,6 +3,7 @@
 
 #include "window/layout.h"
 #include "window/page_text.h"
+#include "window/texts.h"
 
 namespace window::web {
 namespace {
@@ -40,11 +41,13 @@ std::string Label(const layout::LabelPlace& label) {
          ">" + Escaped(label.caption) + "</div>";
 }
 
-// Phones show a keypad with a point for numbers, and nothing corrects what is typed.
+// Phones show a keypad with a point for numbers, and nothing corrects what is typed. A box
+// takes no more than its cell holds: a paste of megabytes would exhaust the program's memory.
 // Columns to the right lie over their left neighbours' borders, as on the desktop.
 std::string Box(CellId cell) {
   return "<input type=\"text\" inputmode=\"decimal\" autocomplete=\"off\" autocorrect=\"off\" "
          "autocapitalize=\"off\" spellcheck=\"false\"" +
+         Attribute("maxlength", std::to_string(sheet::kMaxTextLength)) +
          Attribute("aria-label", layout::AccessibleName(cell)) +
          Attribute(kCellAttribute, std::to_string(sheet::CellIndex(cell))) +
          Place(layout::BoxPlacement(cell), layout::NarrowBoxPlacement(cell),
@@ -66,6 +69,11 @@ std::string FormMarkup() {
                 layout::NarrowButtonPlacement()) +
           ">" + Escaped(button.caption) + "</button>";
   html += "<div class=\"tip\" hidden></div></main>";
+  // The fault's message is written here, not by the program: a fault may stop it before it
+  // could write anything (web/velmora-pre.js shows it).
+  html += "<dialog id=\"fault\"" + Attribute("aria-label", layout::kFormCaption) + "><p>" +
+          Escaped(texts::kFaultMessage) + "</p><form method=\"dialog\"><button>" +
+          Escaped(texts::kOkButton) + "</button></form></dialog>";
   return html;
 }
 

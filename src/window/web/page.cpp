@@ -53,40 +53,19 @@ EM_JS(void, BindFormJs,
         Module.velmoraPage = page;
       });
 
-EM_JS(void, ListenJs,
-      (const char* types, int types_size, const char* caption, int caption_size,
-       const char* fault, int fault_size, const char* ok, int ok_size),
-      {
-        var text = function(at, size) { return UTF8Decoder.decode(HEAPU8.subarray(at, at + size)); };
-        var names = text(types, types_size).split(" ");
-        var page = Module.velmoraPage;
-        var message = [text(caption, caption_size), text(fault, fault_size), text(ok, ok_size)];
-        var listening = function(listen) {
-          names.forEach(function(name) {
-            (name === "resize" ? window : document)[listen](name, page.dispatch);
-          });
-        };
-        // A fault inside the program (an abort, a trap) stops it: the page says so once and
-        // hands it no more events; the boxes keep what is typed.
-        page.run = function(handle) {
-          if (page.stopped) return;
-          try {
-            handle();
-          } catch (error) {
-            page.stopped = true;
-            listening("removeEventListener");
-            console.error(error);
-            page.showMessage.apply(null, message);
-          }
-        };
-        page.dispatch = function(event) {
-          var type = names.indexOf(event.type);
-          if (type < 0) return;
-          page.event = event;
-          page.run(function() { _velmora_handle_event(type); });
-        };
-        listening("addEventListener");
-      });
+EM_JS(void, ListenJs, (const char* types, int types_size), {
+  var names = UTF8Decoder.decode(HEAPU8.subarray(types, types + types_size)).split(" ");
+  var page = Module.velmoraPage;
+  page.dispatch = function(event) {
+    var type = names.indexOf(event.type);
+    if (type < 0) return;
+    page.event = event;
+    velmoraRun(function() { _velmora_handle_event(type); });
+  };
+  names.forEach(function(name) {
+    (name === "resize" ? window : document).addEventListener(name, page.dispatch);
+  });
+});
 
 EM_JS(void, ReplayEarlyEventsJs, (), {
   var early = window.velmoraEarly;
@@ -149,6 +128,7 @@ EM_JS(void, SelectWholeTextJs, (int cell), {
 EM_JS(int, NarrowerThanJs, (int design_width), {
   return matchMedia("(max-width:" + (design_width - 1) + "px)").matches;
 });
+EM_JS(int, PointerIsCoarseJs, (), { return matchMedia("(pointer:coarse)").matches; });
 EM_JS(int, BoxTextPixelsJs, (int cell), {
   return parseFloat(getComputedStyle(Module.velmoraPage.boxes[cell]).fontSize);
 });
@@ -190,7 +170,7 @@ EM_JS(void, HideWholeTextJs, (), { Module.velmoraPage.tip.hidden = true; });
 EM_JS(void, StartLongPressJs, (int cell, int milliseconds), {
   Module.velmoraPage.longPress = setTimeout(function() {
     Module.velmoraPage.longPress = null;
-    Module.velmoraPage.run(function() { _velmora_handle_long_press(cell); });
+    velmoraRun(function() { _velmora_handle_long_press(cell); });
   }, milliseconds);
 });
 EM_JS(void, CancelLongPressJs, (), {
@@ -223,11 +203,7 @@ int SizeOf(std::string_view text) { return static_cast<int>(text.size()); }
 void BindForm() {
   BindFormJs(kCellAttribute.data(), SizeOf(kCellAttribute), kButton, kBackground, kElsewhere);
 }
-void Listen(std::string_view types, std::string_view caption, std::string_view fault,
-            std::string_view ok) {
-  ListenJs(types.data(), SizeOf(types), caption.data(), SizeOf(caption), fault.data(),
-           SizeOf(fault), ok.data(), SizeOf(ok));
-}
+void Listen(std::string_view types) { ListenJs(types.data(), SizeOf(types)); }
 void ReplayEarlyEvents() { ReplayEarlyEventsJs(); }
 
 int EventTarget() { return EventTargetJs(); }
@@ -255,6 +231,7 @@ void ReplaceTypedText(int cell, std::string_view text) {
 void SelectWholeText(int cell) { SelectWholeTextJs(cell); }
 
 bool NarrowerThan(int design_width) { return NarrowerThanJs(design_width) != 0; }
+bool PointerIsCoarse() { return PointerIsCoarseJs() != 0; }
 int BoxTextPixels(int cell) { return BoxTextPixelsJs(cell); }
 void SetBoxTextPixels(int cell, int pixels) { SetBoxTextPixelsJs(cell, pixels); }
 double BoxRoom(int cell) { return BoxRoomJs(cell); }

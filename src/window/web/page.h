@@ -21,10 +21,8 @@ void BindForm();
 
 // Listens to the page for each event type in `types` (separated by blanks), in that order;
 // the program hears an event as the type's place in the list (velmora_handle_event in event_loop).
-// A fault inside the program while it handles one stops it: the page shows `fault` once,
-// titled `caption` with the button `ok`, and hands it no more events.
-void Listen(std::string_view types, std::string_view caption, std::string_view fault,
-            std::string_view ok);
+// A fault inside the program while it handles one stops it (web/velmora-pre.js).
+void Listen(std::string_view types);
 // Hands the presses and clicks the page kept before the program ran to the program, in
 // their order, as Listen's events.
 void ReplayEarlyEvents();
@@ -50,6 +48,8 @@ void SelectWholeText(int cell);
 
 // Whether the page is laid out for a screen narrower than `design_width` CSS pixels.
 bool NarrowerThan(int design_width);
+// Whether the page's primary pointer is a finger (a touch screen), whose keypad types.
+bool PointerIsCoarse();
 // The size in CSS pixels the box's stylesheet gives its text.
 int BoxTextPixels(int cell);
 // Draws the box's text at `pixels` with a narrower inner margin, or as its stylesheet says

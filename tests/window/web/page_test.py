@@ -7,8 +7,10 @@ import atexit
 import os
 import random
 import re
+import shutil
 import subprocess
 import sys
+import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
@@ -280,14 +282,13 @@ class PageBehaviour:
                     driver.quit()
                     server.stop()
 
-    def test_a_comma_typed_is_a_decimal_point(self):
-        # A phone's decimal keypad types "," where its region writes decimals so.
+    def test_a_keyboards_comma_is_read_as_the_desktop_reads_it(self):
+        # Only a phone's keypad types "," for the point (PhonePage).
         p = self.page
         p.fill_worked_row()
         p.type_into(name('长', 1), '2,5')
-        self.assertEqual(p.shown(name('长', 1)), '2.5')
         p.click_background()
-        self.assertEqual(p.shown('材积 第1行'), '0.2500')
+        self.assertEqual([p.shown(name('长', 1)), p.shown('材积 第1行')], ['2,5', '0.2000'])
 
     def test_blanking_while_typing(self):
         p = self.page
@@ -380,8 +381,7 @@ class PageBehaviour:
         for heading, text in zip(INPUTS, ['1e200', '1e200', '1', '1', '1']):
             p.type_into(name(heading, 2), text)
         p.click_background()
-        dialog = p.driver.find_element(By.TAG_NAME, 'dialog')
-        self.assertTrue(dialog.get_attribute('open') is not None)
+        dialog = p.driver.find_element(By.CSS_SELECTOR, 'dialog[open]')
         self.assertIn('数字太大', dialog.text)
         self.assertIn('确定', dialog.text)
         dialog.find_element(By.TAG_NAME, 'button').click()
@@ -416,14 +416,43 @@ class PageBehaviour:
 
     def test_the_same_texts_as_the_desktop_over_random_sheets(self):
         sheets = random_sheets(2000)
-        # The page takes a comma as a point; the desktop is given what the page keeps.
-        typed = '\n'.join('\t'.join(sheet) for sheet in sheets).replace(',', '.') + '\n'
+        typed = '\n'.join('\t'.join(sheet) for sheet in sheets) + '\n'
         desktop = subprocess.run([SHEET_TEXTS], input=typed, capture_output=True, text=True,
                                  check=True).stdout.splitlines()
         page = self.driver.execute_script(CALCULATE_IN_PAGE, sheets)
         mismatches = [(i, a, b) for i, (a, b) in enumerate(zip(page, desktop)) if a != b]
         self.assertEqual(len(page), len(desktop))
         self.assertEqual(mismatches[:3], [], f'{len(mismatches)} of {len(sheets)} sheets differ')
+
+    def test_a_new_build_reaches_a_returning_user_behind_a_caching_host(self):
+        with tempfile.TemporaryDirectory() as host:
+            shutil.copytree(WEB, host, dirs_exist_ok=True)
+            server = web_session.Server(host, cache_control='max-age=3600')
+            driver = browser(self.ENGINE, 800, 600)
+            try:
+                Page(driver, server.url)
+                driver.set_script_timeout(30)
+                driver.execute_async_script(
+                    'navigator.serviceWorker.ready.then(() => arguments[0]())')
+                # The host's files are replaced by a new build, whose worker names a new cache.
+                for file, old, new in [('index.html', '<title>', '<title>新版 '),
+                                       ('sw.js', "'velmora-", "'velmora-new-")]:
+                    with open(os.path.join(host, file), encoding='utf-8') as text:
+                        changed = text.read().replace(old, new, 1)
+                    with open(os.path.join(host, file), 'w', encoding='utf-8') as text:
+                        text.write(changed)
+                driver.refresh()
+                driver.execute_async_script('''
+                    const done = arguments[0];
+                    const poll = () => caches.keys().then((keys) =>
+                      keys.length === 1 && keys[0].startsWith('velmora-new-') ?
+                        done() : setTimeout(poll, 50));
+                    poll();''')
+                driver.refresh()
+                self.assertTrue(driver.title.startswith('新版 '), driver.title)
+            finally:
+                driver.quit()
+                server.stop()
 
     def test_after_the_first_visit_it_works_offline(self):
         server = web_session.Server(WEB)
@@ -497,6 +526,41 @@ class ChromiumPage(PageBehaviour, unittest.TestCase):
         self.assertEqual([p.shown(name(h, 1)) for h in INPUTS], WORKED_ROW)
         self.assertEqual(p.shown(name('长', 3)), '5')
         self.assertEqual(p.shown('合计金额'), '')
+
+    def test_a_paste_of_megabytes_keeps_what_a_cell_holds(self):
+        p = self.page
+        p.fill_worked_row()
+        p.click(p.box(name('长', 2)))
+        self.driver.execute_cdp_cmd('Input.insertText', {'text': '0' * (16 << 20)})
+        p.click_background()
+        self.assertEqual([len(p.shown(name('长', 2))), p.shown('合计金额')], [1000, '600.0000'])
+
+    def test_a_fault_as_the_program_starts_is_told_once_and_typing_is_kept(self):
+        server = web_session.Server(WEB)
+        driver = web_session.chromium(800, 600)
+        try:
+            # Every call the program makes to the page traps, from its first, as it starts.
+            driver.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': """
+                const Instance = WebAssembly.Instance;
+                const trap = () => { throw new WebAssembly.RuntimeError('unreachable'); };
+                WebAssembly.Instance = function (module, imports) {
+                  return new Instance(module, Object.fromEntries(Object.entries(imports).map(
+                    ([name, calls]) => [name, Object.fromEntries(Object.entries(calls).map(
+                      ([key, call]) => [key, typeof call === 'function' ? trap : call]))])));
+                };"""})
+            driver.get(server.url)
+            dialog = web_session.WebDriverWait(driver, 30).until(
+                lambda d: d.find_element(By.CSS_SELECTOR, 'dialog[open]'))
+            self.assertIn('计算器出了故障', dialog.text)
+            dialog.find_element(By.TAG_NAME, 'button').click()
+            page = Page(driver)
+            page.fill_worked_row()
+            page.click_background()
+            self.assertEqual(driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'), [], 'told once')
+            self.assertEqual([page.shown(name(h, 1)) for h in INPUTS], WORKED_ROW)
+        finally:
+            driver.quit()
+            server.stop()
 
     def test_an_older_browser_still_calculates(self):
         # Chrome before 2023, and Android WebViews still, refuse to compile more than 4 KB of
@@ -720,16 +784,17 @@ class Files(unittest.TestCase):
                                                 capture_output=True, check=True).stdout)
         self.assertLessEqual(total, 100 * 1024)
 
-    def test_the_program_declares_a_small_fixed_memory(self):
+    def test_the_program_declares_a_small_fixed_memory_and_exports_no_global(self):
         with open(os.path.join(WEB, 'index.html'), encoding='utf-8') as file:
             literal = re.search(r'var text = "((?:[^"\\]|\\.)*)";', file.read())[1]
         # The page's string of one character per byte, its escapes undone.
         escapes = {'0': '\0', 'n': '\n', 'r': '\r', '"': '"', '\\': '\\'}
         text = re.sub(r'\\(x[0-9a-f]{2}|.)', lambda m: chr(int(m[1][1:], 16)) if len(m[1]) == 3
                       else escapes[m[1]], literal)
-        maximum = wasm_memory.maximum_bytes(text.encode('latin-1'))
+        maximum, globals_exported = wasm_memory.declared(text.encode('latin-1'))
         self.assertIsNotNone(maximum)
         self.assertLessEqual(maximum, wasm_memory.MOST_BYTES)
+        self.assertEqual(globals_exported, [], 'WeChat on iOS loads no module that exports one')
 
     def test_an_iphone_finds_its_home_screen_icon(self):
         with open(os.path.join(WEB, 'index.html'), encoding='utf-8') as page:
@@ -785,6 +850,9 @@ class PhonePage(unittest.TestCase):
         finger.perform()
         self.tap(driver, p.box(name('长', 1)))
         self.assertFalse(tip.is_displayed())
+        # A phone's decimal keypad types "," where its region writes decimals so.
+        p.keys('2,5')
+        self.assertEqual(p.shown(name('长', 1)), '2.5')
         self.check_rows_above_the_keypad(driver, p)
 
     def check_rows_above_the_keypad(self, driver, p):

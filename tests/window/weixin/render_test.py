@@ -133,11 +133,12 @@ class Phone(unittest.TestCase):
 
 
 class Program(unittest.TestCase):
-    def test_the_program_declares_a_small_fixed_memory(self):
+    def test_the_program_declares_a_small_fixed_memory_and_exports_no_global(self):
         with open(os.path.join(PACKAGE, 'velmora.wasm'), 'rb') as file:
-            maximum = wasm_memory.maximum_bytes(file.read())
+            maximum, globals_exported = wasm_memory.declared(file.read())
         self.assertIsNotNone(maximum)
         self.assertLessEqual(maximum, wasm_memory.MOST_BYTES)
+        self.assertEqual(globals_exported, [], 'WeChat on iOS loads no module that exports one')
 
 
 class KeyboardUp(unittest.TestCase):
