@@ -540,20 +540,17 @@ class Phone {
   }
 
   // A digit, or a deletion where the text is long enough: the numbers stay within the 15
-  // digits a result shows exactly.
+  // digits a result shows exactly. Late: an input method's, whose input event waits.
   key(late = false) {
     if (!this.page.focused) this.arrive();
     const box = this.page.focused;
     const text = box.data.value.length < 3 ? box.data.value + this.pick('0123456789') :
       box.data.value.slice(0, -1);
-    if (late) {
-      box.setData({value: text});
-      this.composing = true;
-      return `composes "${text}"`;
-    }
-    this.commit();
-    this.page.input(box, text);
-    return `types "${text}"`;
+    if (!late) this.commit();
+    this.composing = late;
+    if (late) box.setData({value: text});
+    else this.page.input(box, text);
+    return `${late ? 'composes' : 'types'} "${text}"`;
   }
 
   commit() {
@@ -563,36 +560,34 @@ class Phone {
     return 'its input, ';
   }
 
-  // The focused box is left: its blur, with or without a value, after the input method's
-  // commit or bringing its text itself.
+  // How the box being left tells its text: its input method commits first, or its blur
+  // brings the text, or the blur has no value.
+  blurred() {
+    const order = this.pick(['commit', 'blur brings', 'no value']);
+    const said = `${order === 'blur brings' ? '' : this.commit()}${order}`;
+    this.composing = false;
+    return [said, (left) => (order === 'no value' ? {} : {value: left.data.value})];
+  }
+
   leave() {
     const box = this.page.focused;
     if (!box) return 'nothing to leave';
-    const order = this.pick(['commit', 'blur brings', 'no value']);
-    const committed = order === 'blur brings' ? '' : this.commit();
-    this.composing = false;
+    const [said, detail] = this.blurred();
     this.page.focused = null;
-    this.page.trigger(box, 'blur', order === 'no value' ? {} : {value: box.data.value});
-    return `${committed}blur (${order}) of ${box.data.ariaLabel}`;
+    this.page.trigger(box, 'blur', detail(box));
+    return `blur of ${box.data.ariaLabel} (${said})`;
   }
 
   tapBackground() {
     this.page.tap('#Form1');
-    const then = this.pick(['', 'late input', 'blur']);
-    if (then === 'late input') return `tap, ${this.commit()}`;
-    if (then === 'blur') return `tap, ${this.leave()}`;
-    return 'tap';
+    return `tap, ${this.pick([() => '', () => this.commit(), () => this.leave()])()}`;
   }
 
-  // A tap into another box: the input method commits, or the blur brings its text.
   arrive() {
     const box = this.pick(this.page.boxes().filter((b) => b !== this.page.focused));
-    const order = this.pick(['', 'blur brings', 'no value']);
-    const committed = order === 'blur brings' ? '' : this.commit();
-    this.composing = false;
-    this.page.focus(box.data.ariaLabel, (left) => (order === 'no value' ? {} :
-      {value: left.data.value}));
-    return `${committed}into ${box.data.ariaLabel}${order && ` (${order})`}`;
+    const [said, detail] = this.blurred();
+    this.page.focus(box.data.ariaLabel, detail);
+    return `into ${box.data.ariaLabel} (${said})`;
   }
 
   // 清除, and the blur of the box being typed in may bring the text it showed before.
