@@ -19,12 +19,13 @@ scripts/debian13.sh ensure >/dev/null || fail "the Debian 13 root could not be b
 in_root() { scripts/debian13.sh run "$@"; }
 versions="GCC $(in_root g++ -dumpfullversion), Qt $(in_root dpkg-query -W -f='${Version}' qt6-base-dev)"
 started=$SECONDS
+# The window and the suites on whatever a cache left there says; no test found is a failure.
 in_root cmake -B "$build/debian13" -DCMAKE_BUILD_TYPE=Release -DVELMORA_WERROR=ON \
-  >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log" >&2; fail "cmake could not configure"; }
+  -DVELMORA_WINDOW=ON -DVELMORA_BUILD_TESTS=ON >"$scratch/configure.log" 2>&1 || { cat "$scratch/configure.log" >&2; fail "cmake could not configure"; }
 in_root cmake --build "$build/debian13" --parallel "$(nproc)" >"$scratch/build.log" 2>&1 ||
   { grep -E -A3 'error|warning' "$scratch/build.log" | head -n 40 >&2; fail "the build failed ($versions)"; }
 in_root ctest --test-dir "$build/debian13" --parallel "$(nproc)" --output-on-failure \
-  >"$scratch/ctest.log" 2>&1 || { tail -n 40 "$scratch/ctest.log" >&2; fail "ctest failed ($versions)"; }
+  --no-tests=error >"$scratch/ctest.log" 2>&1 || { tail -n 40 "$scratch/ctest.log" >&2; fail "ctest failed ($versions)"; }
 pass "$versions: the plain build with warnings as errors, and its" \
   "$(sed -n 's/.* tests passed, 0 tests failed out of //p' "$scratch/ctest.log") suites pass" \
   "($((SECONDS - started)) s)"

@@ -1,5 +1,5 @@
 # SPDX-License-Identifier: MIT
-"""Keeps the docs true: every relative link in the README, CONTRIBUTING.md and docs/
+"""Keeps the docs true: every relative link in the READMEs, CONTRIBUTING.md and docs/
 resolves, and every name in backticks there that names a file or folder of the tree, or a
 C++ name (`ns::Name`, `Name()`), is in the tree. Prints each that is not; fails if any.
 Usage: docs.py [REPOSITORY]"""
@@ -18,7 +18,7 @@ BUILT = {'app.json', 'velmora.js', 'texts.js', 'pages/index/index', 'pages/index
          'smoke-x86.png', 'LICENSE.txt', 'README.txt'}
 EXTENSION = re.compile(r'\.(sh|py|js|cpp|h|md|txt|json|cmake|wxml|wxss|png|svg|ico|nsi|rc|'
                        r'xml|webmanifest|html|in|c)$')
-CPP_NAME = re.compile(r'^(?:[a-z_][a-z0-9_]*::)+([A-Za-z_]\w*)(?:\(\))?$|^([A-Z]\w*)\(\)$')
+CPP_NAME = re.compile(r'^(?:[A-Za-z_]\w*::)+([A-Za-z_]\w*)(?:\(\))?$|^([A-Z]\w*)\(\)$')
 
 
 def tracked():
@@ -46,7 +46,7 @@ def source_words(files):
 
 def docs(files):
     return sorted(f for f in files if f.endswith('.md') and
-                  (f.startswith('docs/') or f in ('README.md', 'CONTRIBUTING.md')))
+                  (f.startswith('docs/') or f in ('README.md', 'README.en.md', 'CONTRIBUTING.md')))
 
 
 def problems():
