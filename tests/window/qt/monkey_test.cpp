@@ -161,8 +161,8 @@ QString Disagreement(const window::qt::Form1& form, const sheet::CellSheet& cell
     const Column column = box->Cell().column;
     const bool volume = column == Column::Text5 || column == Column::Text8;
     const bool amount = column == Column::Text7 || column == Column::Text9;
-    if (!text.empty() && (volume || amount) &&
-        sheet::SortsBefore(text, volume ? sheet::VolumeThreshold : sheet::AmountThreshold)) {
+    // A result that sorts before its threshold, byte by byte, is blanked.
+    if (!text.empty() && (volume || amount) && text < (volume ? "0.00001" : "0.01")) {
       return box->accessibleName() + " keeps the result \"" + box->text() + "\"";
     }
   }

@@ -118,10 +118,8 @@ TEST_F(Form1Test, PlacesTheControlsAtTheTablesTwipsForTheWindowsDpi) {
 
 TEST_F(Form1Test, ChoosesTheFontsAndScalesThemWithTheDpi) {
   Program& p = this->p();
-  NONCLIENTMETRICSW metrics{};
-  metrics.cbSize = sizeof metrics;
-  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
-  const std::wstring message_face = metrics.lfMessageFont.lfFaceName;
+  // The modelled Chinese Windows' message font: Microsoft YaHei UI, 9 points.
+  const std::wstring message_face = L"Microsoft YaHei UI";
   for (const int dpi : {96, 144}) {
     SCOPED_TRACE(dpi);
     if (dpi != 96) {
@@ -143,10 +141,8 @@ TEST_F(Form1Test, ChoosesTheFontsAndScalesThemWithTheDpi) {
         {"a box", p.Box({Column::Text4, 5}), L"宋体", dpi == 96 ? -14 : -21},
         {"a total", p.Box({Column::Text8}), L"宋体", dpi == 96 ? -14 : -21},
         {"the title", p.form.Label("Label2"), L"宋体", dpi == 96 ? -29 : -44},
-        {"a heading", p.form.Label("Label1", 2), message_face,
-         MulDiv(metrics.lfMessageFont.lfHeight, dpi, 96)},
-        {"the button", p.form.Command1(), message_face,
-         MulDiv(metrics.lfMessageFont.lfHeight, dpi, 96)},
+        {"a heading", p.form.Label("Label1", 2), message_face, dpi == 96 ? -12 : -18},
+        {"the button", p.form.Command1(), message_face, dpi == 96 ? -12 : -18},
     };
     for (const auto& c : cases) {
       SCOPED_TRACE(c.name);
