@@ -362,10 +362,12 @@ class PageBehaviour:
                     self.assertTrue(selected and selected != '200', selected)
                 else:
                     self.assertEqual(selected, want)
+                start, end = p.driver.execute_script(
+                    'return [arguments[0].selectionStart, arguments[0].selectionEnd]', box)
                 if how != 'menu':
+                    # The keys go where the caret is, over what is selected.
                     p.keys('15')
-                    self.assertEqual(p.shown(name('宽', 1)),
-                                     '15' if want == '200' else p.shown(name('宽', 1)))
+                    self.assertEqual(p.shown(name('宽', 1)), f'{"200"[:start]}15{"200"[end:]}')
 
     def test_keys_typed_ahead_after_tab_are_all_kept(self):
         p = self.page
