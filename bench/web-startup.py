@@ -25,7 +25,7 @@ import tempfile
 import time
 
 root = os.path.join(os.path.dirname(os.path.abspath(__file__)), '..')
-sys.path.insert(0, os.path.join(root, 'tests', 'window'))
+sys.path.insert(0, os.path.join(root, 'scripts'))
 import web_session  # noqa: E402
 
 SLOW_4G = {'offline': False, 'latency': 562.5, 'downloadThroughput': 1.6e6 / 8 * 0.9,

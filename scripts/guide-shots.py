@@ -7,11 +7,10 @@ number read whole, the overflow message. Usage: scripts/guide-shots.py [WEB_FOLD
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../tests/window'))
-import web_session  # noqa: E402
-from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
-from selenium.webdriver.common.by import By  # noqa: E402
-from selenium.webdriver.common.keys import Keys  # noqa: E402
+import web_session
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 OUT = os.path.join(os.path.dirname(__file__), '../docs/guide')
 

@@ -12,6 +12,7 @@ import tempfile
 import unittest
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), '..'))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
 import web_session  # noqa: E402
 import keyboard_up  # noqa: E402
 import result_sheets  # noqa: E402

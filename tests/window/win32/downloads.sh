@@ -11,7 +11,7 @@
 # zip holds exactly its three files, with the program of its architecture. Leaves the
 # Chinese first page's screenshot in build/windows/setup.png (or $2).
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=${VELMORA_BUILD_ROOT:-build}
 downloads=${1:-$build/windows/downloads}
 screenshot=$(realpath -m "${2:-$build/windows/setup.png}")

@@ -10,7 +10,7 @@
 # back through the clipboard. Leaves each window's screenshot in build/windows/ (or in the
 # folder $1) as smoke-x64.png and smoke-x86.png.
 set -euo pipefail
-cd "$(dirname "$0")/../.."
+cd "$(dirname "$0")/../../.."
 build=${VELMORA_BUILD_ROOT:-build}
 shots=$(realpath -m "${1:-$build/windows}")
 readonly kMaxBytes=$((768 * 1024))
