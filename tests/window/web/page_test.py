@@ -185,6 +185,13 @@ def background_points(page):
     return [(what, (x, y)) for what, (x, y) in points if 0 <= x < width and 0 <= y < height]
 
 
+def visit_until_kept(driver, url):
+    """Visits the page at `url` until its service worker keeps the page's files."""
+    Page(driver, url)
+    driver.set_script_timeout(30)
+    driver.execute_async_script('navigator.serviceWorker.ready.then(() => arguments[0]())')
+
+
 class PageBehaviour:
     """What the page does on a desktop, in each engine; subclasses say which."""
     ENGINE = None
@@ -433,10 +440,7 @@ class PageBehaviour:
             server = web_session.Server(host, cache_control='max-age=3600')
             driver = browser(self.ENGINE, 800, 600)
             try:
-                Page(driver, server.url)
-                driver.set_script_timeout(30)
-                driver.execute_async_script(
-                    'navigator.serviceWorker.ready.then(() => arguments[0]())')
+                visit_until_kept(driver, server.url)
                 # The host's files are replaced by a new build, whose worker names a new cache.
                 for file, old, new in [('index.html', '<title>', '<title>新版 '),
                                        ('sw.js', "'velmora-", "'velmora-new-")]:
@@ -461,10 +465,7 @@ class PageBehaviour:
         server = web_session.Server(WEB)
         driver = browser(self.ENGINE, 800, 600)
         try:
-            Page(driver, server.url)
-            driver.set_script_timeout(30)
-            driver.execute_async_script(
-                'navigator.serviceWorker.ready.then(() => arguments[0]())')
+            visit_until_kept(driver, server.url)
             server.stop()
             if self.ENGINE == 'chromium':
                 driver.execute_cdp_cmd('Network.enable', {})
