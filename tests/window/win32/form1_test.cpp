@@ -118,8 +118,12 @@ TEST_F(Form1Test, PlacesTheControlsAtTheTablesTwipsForTheWindowsDpi) {
 
 TEST_F(Form1Test, ChoosesTheFontsAndScalesThemWithTheDpi) {
   Program& p = this->p();
-  // The modelled Chinese Windows' message font: Microsoft YaHei UI, 9 points.
-  const std::wstring message_face = L"Microsoft YaHei UI";
+  // The labels and the button take the message font's face, which the modelled Chinese
+  // Windows sets at 9 points: 12 pixels at 96 DPI.
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0);
+  const std::wstring message_face = metrics.lfMessageFont.lfFaceName;
   for (const int dpi : {96, 144}) {
     SCOPED_TRACE(dpi);
     if (dpi != 96) {
