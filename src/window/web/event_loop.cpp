@@ -156,7 +156,13 @@ void EventLoop::OnClick(int target) {
 void EventLoop::OnFocusIn(int target) {
   const auto cell = form_.CellOf(target);
   if (cell) form_.FitText(*cell);  // typed at its own size
-  if (!cell || !focus_rule_.Arrive(sheet::ColumnName(cell->column))) return;
+  if (!cell) return;
+  if (!focus_rule_.Arrive(sheet::ColumnName(cell->column))) {
+    // The browser selects the whole text of a box the keyboard focuses (Shift+Tab back from
+    // the button): within its column, the caret goes to the end instead, as on the desktop.
+    if (cell != pressed_box_) page::PlaceCaretAtEnd(target);
+    return;
+  }
   // A press that brought the focus still holds the mouse, and would place the caret and
   // drag the selection: select once the click ends.
   if (cell == pressed_box_) {

@@ -125,6 +125,18 @@ EM_JS(void, SelectWholeTextJs, (int cell), {
   box.setSelectionRange(0, box.value.length, "backward");
 });
 
+// WebKit selects the whole text once its focus event has run: the caret goes to the end again
+// then, unless a key has already moved it.
+EM_JS(void, PlaceCaretAtEndJs, (int cell), {
+  var box = Module.velmoraPage.boxes[cell];
+  var whole = function() { return box.selectionStart == 0 && box.selectionEnd == box.value.length; };
+  var toEnd = function() { box.setSelectionRange(box.value.length, box.value.length); };
+  toEnd();
+  setTimeout(function() {
+    if (document.activeElement == box && whole()) toEnd();
+  }, 0);
+});
+
 EM_JS(int, NarrowerThanJs, (int design_width), {
   return matchMedia("(max-width:" + (design_width - 1) + "px)").matches;
 });
@@ -229,6 +241,7 @@ void ReplaceTypedText(int cell, std::string_view text) {
   ReplaceTypedTextJs(cell, text.data(), SizeOf(text));
 }
 void SelectWholeText(int cell) { SelectWholeTextJs(cell); }
+void PlaceCaretAtEnd(int cell) { PlaceCaretAtEndJs(cell); }
 
 bool NarrowerThan(int design_width) { return NarrowerThanJs(design_width) != 0; }
 bool PointerIsCoarse() { return PointerIsCoarseJs() != 0; }

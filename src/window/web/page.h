@@ -45,6 +45,7 @@ void ShowBoxText(int cell, std::string_view text);
 void ReplaceTypedText(int cell, std::string_view text);
 // Selected from the end back to the start, so a long text shows its beginning.
 void SelectWholeText(int cell);
+void PlaceCaretAtEnd(int cell);
 
 // Whether the page is laid out for a screen narrower than `design_width` CSS pixels.
 bool NarrowerThan(int design_width);
