@@ -59,6 +59,13 @@ font_replacements() {
   for name in MessageFont MenuFont StatusFont IconFont CaptionFont SmCaptionFont; do
     printf '"%s"=hex:%s\r\n' "$name" "$logfont"
   done
+  # No window manager runs on the virtual display, and Wine waits two seconds for one each
+  # time it hides or destroys a window it leaves to one. The window's suites make a window
+  # per case, so theirs are Wine's own; the programs run as a user's do.
+  for suite in form1_tests monkey_tests scenarios_tests; do
+    printf '\r\n[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s.exe\\X11 Driver]\r\n' "$suite"
+    printf '"Managed"="N"\r\n'
+  done
 }
 
 if [[ ! -f $WINEPREFIX/system.reg ]]; then
