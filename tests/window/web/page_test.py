@@ -18,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), '../../../scripts'))
 import web_session  # noqa: E402
 import keyboard_up  # noqa: E402
 import result_sheets  # noqa: E402
+import scenarios  # noqa: E402
 import wasm_memory  # noqa: E402
 from selenium.webdriver.common.action_chains import ActionChains  # noqa: E402
 from selenium.webdriver.common.actions import interaction  # noqa: E402
@@ -136,6 +137,55 @@ class Page:
             self.type_into(name(heading, 1), text)
 
 
+class StoryDriver(Page):
+    """The page performing the user stories' steps, with a message read and closed as it
+    shows (its only button must say 确定)."""
+
+    KEYS = {'Enter': [Keys.ENTER], 'Escape': [Keys.ESCAPE], 'Tab': [Keys.TAB],
+            'Shift+Tab': [Keys.SHIFT, Keys.TAB]}
+
+    def __init__(self, driver, url):
+        super().__init__(driver, url)
+        self.seen = []
+
+    def do(self, verb, target, text):
+        element = {'background': None, 'label': "//main/div[.='合计']", 'button': '//button'}
+        if verb == 'type':
+            self.type_into(target, text)
+        elif verb == 'keys':
+            self.keys(text)
+        elif verb == 'click' and target == 'background':
+            self.click_background()
+        elif verb == 'click':
+            self.click(self.driver.find_element(By.XPATH, element[target])
+                       if target in element else self.box(target))
+        elif verb == 'nudge':
+            box = self.box(target)
+            self.click(box, box.size['width'] - 14, move=3)
+        elif verb == 'key' and text in self.KEYS:
+            *held, key = self.KEYS[text]
+            chain = ActionChains(self.driver)
+            for modifier in held:
+                chain = chain.key_down(modifier)
+            chain = chain.send_keys(key)
+            for modifier in held:
+                chain = chain.key_up(modifier)
+            chain.perform()
+        else:
+            return False
+        for dialog in self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'):
+            button = dialog.find_element(By.TAG_NAME, 'button')
+            self.seen.append(dialog.text + ('' if button.text == '确定' else ' (not 确定)'))
+            button.click()
+        return True
+
+    def focus_name(self):
+        return self.focused()
+
+    def messages(self):
+        return self.seen
+
+
 class EarlyUser:
     """A user of a page that is still loading. WebKitGTK's driver holds its input actions
     until the page has loaded, so there the mouse and keys are real X input (xdotool) on
@@ -209,15 +259,10 @@ class PageBehaviour:
     def setUp(self):
         self.page = Page(self.driver, self.server.url)
 
-    def test_background_click_calculates_the_worked_row(self):
-        p = self.page
-        p.fill_worked_row()
-        p.click_background()
-        for spoken, want in [('材积 第1行', '0.4000'), ('金额 第1行', '600.00'),
-                             ('合计材积', '0.4000'), ('合计金额', '600.0000'),
-                             ('材积 第2行', ''), ('金额 第8行', '')]:
-            with self.subTest(spoken):
-                self.assertEqual(p.shown(spoken), want)
+    def test_the_user_stories(self):
+        ran, faults = scenarios.run('web', lambda: StoryDriver(self.driver, self.server.url))
+        print(f'{ran} rows of the user stories ran in {self.ENGINE}', file=sys.stderr)
+        self.assertEqual(faults, [])
         os.makedirs(SHOTS, exist_ok=True)
         self.driver.save_screenshot(os.path.join(SHOTS, f'desktop-{self.ENGINE}.png'))
 
@@ -290,92 +335,24 @@ class PageBehaviour:
                     driver.quit()
                     server.stop()
 
-    def test_a_keyboards_comma_is_read_as_the_desktop_reads_it(self):
-        # Only a phone's keypad types "," for the point (PhonePage).
-        p = self.page
-        p.fill_worked_row()
-        p.type_into(name('长', 1), '2,5')
-        p.click_background()
-        self.assertEqual([p.shown(name('长', 1)), p.shown('材积 第1行')], ['2,5', '0.2000'])
-
-    def test_blanking_while_typing(self):
-        p = self.page
-        for spoken, typed, want in [('材积 第3行', '0', ''), ('金额 第2行', '-', ''),
-                                    ('合计金额', '.', ''), ('合计材积', '5', '5'),
-                                    ('长 第1行', '0', '0')]:
-            with self.subTest(spoken=spoken, typed=typed):
-                p.type_into(spoken, typed)
-                self.assertEqual(p.shown(spoken), want)
-
-    def test_button_clears_every_box_and_the_next_click_writes_blanks(self):
-        p = self.page
-        p.fill_worked_row()
-        p.type_into('金额 第5行', '77')
-        p.click_background()
-        p.click(p.driver.find_element(By.TAG_NAME, 'button'))
-        self.assertEqual(p.all_shown(), [''] * 58)
-        p.click_background()
-        self.assertEqual(p.all_shown(), [''] * 58)
-
-    def test_enter_and_escape_never_clear(self):
-        p = self.page
-        p.fill_worked_row()
-        p.keys(Keys.ENTER, Keys.ESCAPE)
-        p.driver.find_element(By.TAG_NAME, 'button').send_keys(Keys.ENTER, Keys.ESCAPE)
-        self.assertEqual(p.shown('单价 第1行'), '1500')
-
-    def test_tab_goes_across_each_row_then_down_the_results(self):
-        p = self.page
-        want = [name(h, r) for r in range(1, 9) for h in INPUTS]
-        want += [name(h, r) for r in range(1, 9) for h in ('材积', '金额')]
-        want += ['合计材积', '合计金额', '清除数据']
-        visited = [p.focused()]
-        for _ in want[1:]:
-            p.keys(Keys.TAB)
-            visited.append(p.focused())
-        self.assertEqual(visited, want)
-        ActionChains(p.driver).key_down(Keys.SHIFT).send_keys(Keys.TAB).key_up(
-            Keys.SHIFT).perform()
-        self.assertEqual(p.focused(), '合计金额')
-
-    def test_focus_rule(self):
-        cases = [
-            # name, how the focus arrives in 宽 第1行, what is selected there
-            ('tab from another column', 'tab', '200'),
-            ('click into another column', 0, '200'),
-            ('click moving 3 px', 3, '200'),
-            ('drag of 25 px selects what it drags over', 25, None),
-            ('click within the column', 'same column', ''),
-            ('right click opens its menu on the text selected', 'menu', '200'),
-        ]
-        for what, how, want in cases:
-            with self.subTest(what):
+    def test_a_drag_selects_what_it_drags_over_and_a_right_click_the_whole_text(self):
+        # The focus rule's arrival by the menu's right click, and a drag beyond its distance.
+        for how in ['drag', 'menu']:
+            with self.subTest(how):
                 p = Page(self.driver, self.server.url)
                 p.type_into(name('宽', 1), '200')
-                p.type_into(name('宽', 4), '9')
                 p.type_into(name('长', 1), '4')
                 box = p.box(name('宽', 1))
-                if how == 'tab':
-                    p.keys(Keys.TAB)
-                elif how == 'same column':
-                    p.click(p.box(name('宽', 4)))
-                    p.click(box, box.size['width'] - 14)
-                elif how == 'menu':
+                if how == 'menu':
                     ActionChains(p.driver).context_click(box).perform()
                 else:
-                    p.click(box, box.size['width'] - 14, move=how)
+                    p.click(box, box.size['width'] - 14, move=25)
                 self.assertEqual(p.focused(), name('宽', 1))
                 selected = p.selection(name('宽', 1))
-                if want is None:
-                    self.assertTrue(selected and selected != '200', selected)
+                if how == 'menu':
+                    self.assertEqual(selected, '200')
                 else:
-                    self.assertEqual(selected, want)
-                start, end = p.driver.execute_script(
-                    'return [arguments[0].selectionStart, arguments[0].selectionEnd]', box)
-                if how != 'menu':
-                    # The keys go where the caret is, over what is selected.
-                    p.keys('15')
-                    self.assertEqual(p.shown(name('宽', 1)), f'{"200"[:start]}15{"200"[end:]}')
+                    self.assertTrue(selected and selected != '200', selected)
 
     def test_keys_typed_ahead_after_tab_are_all_kept(self):
         p = self.page
@@ -384,20 +361,6 @@ class PageBehaviour:
         # One burst: the driver sends every key before the page handles the first.
         p.keys(Keys.TAB, '300', Keys.TAB, '60', Keys.TAB, '12', Keys.TAB, '999')
         self.assertEqual([p.shown(name(h, 1)) for h in INPUTS], ['4', '300', '60', '12', '999'])
-
-    def test_overflow_is_reported_in_chinese_and_typed_data_kept(self):
-        p = self.page
-        p.fill_worked_row()
-        for heading, text in zip(INPUTS, ['1e200', '1e200', '1', '1', '1']):
-            p.type_into(name(heading, 2), text)
-        p.click_background()
-        dialog = p.driver.find_element(By.CSS_SELECTOR, 'dialog[open]')
-        self.assertIn('数字太大', dialog.text)
-        self.assertIn('确定', dialog.text)
-        dialog.find_element(By.TAG_NAME, 'button').click()
-        self.assertIsNone(dialog.get_attribute('open'))
-        self.assertEqual(p.shown('材积 第1行'), '0.4000')
-        self.assertEqual(p.shown(name('长', 2)), '1e200')
 
     def test_boxes_are_named_and_ask_for_a_decimal_keypad(self):
         boxes = self.driver.find_elements(By.CSS_SELECTOR, '#Form1 input')

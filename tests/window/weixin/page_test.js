@@ -11,6 +11,7 @@ const os = require('node:os');
 const path = require('node:path');
 const {test} = require('node:test');
 const {MiniProgram} = require('./simulated_page');
+const scenarios = require('../scenarios');
 
 const [ROOT, SHEET_TEXTS] = process.argv.slice(2);
 const INPUTS = ['长', '宽', '厚', '件', '单价'];
@@ -89,16 +90,56 @@ test('every WebAssembly file of the package is WebAssembly 1.0, which every WeCh
     }
   });
 
-test('the worked example calculates on a tap, and nothing before it', async () => {
-  const page = await program.open();
-  typeWorkedRow(page);
-  assert.deepEqual(RESULTS.map((r) => page.shown(r)), RESULTS.map(() => ''));
-  page.tap('.l0');
-  assert.equal(page.shown('材积 第1行'), '0.4000');
-  assert.equal(page.shown('金额 第1行'), '600.00');
-  assert.equal(page.shown('合计材积'), '0.4000');
-  assert.equal(page.shown('合计金额'), '600.0000');
-  assert.equal(page.shown('材积 第2行'), '');
+// The user stories' steps on the page: taps, and keys one by one as WeChat's input events
+// bring them, each the box's text with the key at its caret (the end, after a tap).
+class StoryDriver {
+  constructor(page) {
+    this.page = page;
+    this.modals = program.modals.length;
+  }
+
+  do(verb, target, text) {
+    const page = this.page;
+    const tapped = {background: '#Form1', label: '.l0', button: '#Command1'}[target];
+    if (verb === 'type') {
+      page.focus(target);
+      this.do('keys', '', text);
+    } else if (verb === 'keys') {
+      for (const key of text) page.input(page.focused, page.focused.data.value + key);
+    } else if (verb === 'click') {
+      if (tapped) page.tap(tapped); else page.focus(target);
+    } else if (verb === 'key' && text === 'Enter') {
+      page.trigger(page.focused, 'confirm', {value: page.focused.data.value});
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  shown(name) {
+    return this.page.shown(name);
+  }
+
+  allShown() {
+    return this.page.boxes().map((box) => box.data.value);
+  }
+
+  focusName() {
+    const focused = this.page.focused ?? this.page.boxes().find((box) => box.data.focus);
+    return focused?.data.ariaLabel;
+  }
+
+  // What each message said, its one button 确定.
+  messages() {
+    return program.modals.slice(this.modals).map((modal) => modal.content
+      + (modal.confirmText === '确定' && modal.showCancel === false ? '' : ' (not one 确定)'));
+  }
+}
+
+test('the user stories, as a phone performs them', async () => {
+  const {ran, faults} = await scenarios.run('weixin', async () => new StoryDriver(await program.open()));
+  console.log(`# ${ran} rows of the user stories ran`);
+  assert.deepEqual(faults, []);
 });
 
 test('a tap that began on a box or the button calculates nothing, whichever handler hears it',
@@ -122,44 +163,6 @@ test('a tap that began on a box or the button calculates nothing, whichever hand
       });
     }
   });
-
-test('a tap on the background or a label calculates; on a box or the button it does not',
-  async (t) => {
-    const rows = [
-      ['the window', '#Form1', '600.0000'],
-      ...[0, 1, 2, 3, 4, 5, 6, 7].map((i) => [`label ${i}`, `.l${i}`, '600.0000']),
-      ['a length box', '#c0', ''],
-      ['a volume box', '#c32', ''],
-      ['the total amount', '#c57', ''],
-      ['the button', '#Command1', ''],
-    ];
-    for (const [what, selector, total] of rows) {
-      await t.test(what, async () => {
-        const page = await program.open();
-        typeWorkedRow(page);
-        page.tap(selector);
-        assert.equal(page.shown('合计金额'), total);
-        if (selector === '#Command1') assert.equal(page.shown(name('长', 1)), '');
-      });
-    }
-  });
-
-test('the button empties all 58 boxes; Enter neither clears nor calculates', async () => {
-  const page = await program.open();
-  typeWorkedRow(page);
-  page.type(name('长', 8), '2');
-  page.tap('#Form1');
-  page.trigger(page.box(name('单价', 1)), 'confirm', {value: '1500'});
-  assert.equal(page.shown(name('长', 8)), '2');
-  page.type(name('单价', 1), '3000');
-  page.trigger(page.box(name('单价', 1)), 'confirm', {value: '3000'});
-  assert.equal(page.shown('合计金额'), '600.0000');
-  page.tap('#Command1');
-  assert.equal(page.boxes().length, 58);
-  assert.deepEqual(page.boxes().filter((b) => b.data.value !== ''), []);
-  page.tap('#Form1');
-  assert.equal(page.shown('合计金额'), '');
-});
 
 test('arriving from another column, the first key replaces the text, selected or not; '
   + 'within a column it goes where the caret is', async (t) => {
@@ -191,15 +194,6 @@ test('arriving from another column, the first key replaces the text, selected or
       assert.deepEqual(sent.filter((key) => /^(focus|sel)/.test(key)), []);
     });
   }
-});
-
-test('a comma typed is a decimal point: "2,5" shows and counts as 2.5', async () => {
-  const page = await program.open();
-  typeWorkedRow(page);
-  page.input(page.box(name('长', 1)), '2,5');
-  assert.equal(page.shown(name('长', 1)), '2.5');
-  page.tap('#Form1');
-  assert.equal(page.shown('材积 第1行'), '0.2500');
 });
 
 test('the first key replaces what a result box shows when it comes, a pass\'s text too',
@@ -254,22 +248,6 @@ test('in every order a phone gives taps, late keys and blurs, the results agree 
     const results = RESULTS.map((r) => page.shown(r));
     assert.deepEqual(results, handCalculation(page), `run ${run}: ${steps.join(', ')}`);
   }
-});
-
-test('an overflow says so once in Chinese and keeps every typed text', async () => {
-  const page = await program.open();
-  typeWorkedRow(page);
-  ['1e200', '1e200', '1', '1', '1'].forEach((text, i) => page.type(name(INPUTS[i], 2), text));
-  const before = program.modals.length;
-  page.tap('#Form1');
-  const modals = program.modals.slice(before);
-  assert.equal(modals.length, 1);
-  assert.match(modals[0].content, /数字太大/);
-  assert.equal(modals[0].confirmText, '确定');
-  assert.equal(modals[0].showCancel, false);
-  assert.equal(page.shown('材积 第1行'), '0.4000');
-  assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 2))), ['1e200', '1e200', '1', '1', '1']);
-  assert.deepEqual(INPUTS.map((h) => page.shown(name(h, 1))), WORKED_ROW);
 });
 
 test('typing and tapping before the program arrives is kept, and calculates once', async () => {

@@ -368,124 +368,25 @@ TEST_F(Form1Test, EveryResultShowsWholeAtLegibleDigits) {
   EXPECT_EQ(-FontOf(p().Box({Column::Text9})).lfHeight, 14);
 }
 
-TEST_F(Form1Test, ClicksCalculateOnTheBackgroundAndLabelsOnly) {
+TEST_F(Form1Test, APressOnTheBackgroundReleasedOutsideTheWindowIsNoClick) {
   Program& p = this->p();
   FillWorkedRow();
-  p.Click(p.Box({Column::Text5, 0}));
-  p.Click(p.Box({Column::Text6, 2}));
-  EXPECT_EQ(p.Shown({Column::Text5, 0}), "");
-  p.Click(p.form.Label("Label4"));
-  EXPECT_EQ(p.Shown({Column::Text5, 0}), "0.4000");
-  p.Click(p.form.Command1());
-  EXPECT_EQ(p.Shown({Column::Text5, 0}), "");
-  FillWorkedRow();
-  // A press on the background released outside the window is no click.
   PostMessageW(p.form.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
   PostMessageW(p.form.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(600, 5));
   p.Pump();
   EXPECT_EQ(p.Shown({Column::Text9}), "");
-  p.ClickBackground();
-  EXPECT_EQ(p.Shown({Column::Text5, 0}), "0.4000");
-  EXPECT_EQ(p.Shown({Column::Text7, 0}), "600.00");
-  EXPECT_EQ(p.Shown({Column::Text8}), "0.4000");
-  EXPECT_EQ(p.Shown({Column::Text9}), "600.0000");
-  EXPECT_EQ(p.Shown({Column::Text5, 1}), "");
 }
 
-TEST_F(Form1Test, TheButtonClearsEveryBoxAndTheNextClickWritesBlanks) {
+// Beyond the drag distance the mouse selects, not the focus rule: only part of the text.
+TEST_F(Form1Test, ADragIntoAnotherColumnSelectsWhatItDragsOver) {
   Program& p = this->p();
-  FillWorkedRow();
-  p.TypeInto({Column::Text7, 4}, "77");
-  p.ClickBackground();
-  p.Click(p.form.Command1());
-  p.ClickBackground();
-  for (const CellId cell : window::layout::TabOrder()) {
-    SCOPED_TRACE(window::layout::AccessibleName(cell));
-    EXPECT_EQ(p.Shown(cell), "");
-  }
-}
-
-TEST_F(Form1Test, EnterAndEscapeNeverClear) {
-  Program& p = this->p();
-  FillWorkedRow();
-  for (const bool on_button : {false, true}) {
-    SCOPED_TRACE(on_button ? "on the button" : "in a box");
-    if (on_button) SetFocus(p.form.Command1());
-    for (const WORD key : {WORD{VK_RETURN}, WORD{VK_ESCAPE}}) p.Key(key);
-    EXPECT_EQ(p.Shown({Column::Text6, 0}), "1500");
-    EXPECT_TRUE(IsWindowVisible(p.form.Handle()));
-  }
-}
-
-TEST_F(Form1Test, TabGoesAcrossEachRowThenDownTheResultsAndShiftTabBack) {
-  Program& p = this->p();
-  std::vector<std::string> forward = {p.FocusName()};
-  for (int step = 0; step < 59; ++step) {
-    p.Key(VK_TAB);
-    forward.push_back(p.FocusName());
-  }
-  const struct {
-    const char* name;
-    std::size_t position;
-    std::string want;
-  } cases[] = {
-      {"the start", 0, "长 第1行"},           {"across row 1", 4, "单价 第1行"},
-      {"row 2 next", 5, "长 第2行"},          {"the last input", 39, "单价 第8行"},
-      {"down the results", 40, "材积 第1行"}, {"its amount", 41, "金额 第1行"},
-      {"the totals", 56, "合计材积"},         {"", 57, "合计金额"},
-      {"the button", 58, "清除数据"},         {"round to the start", 59, "长 第1行"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    EXPECT_EQ(forward[c.position], c.want);
-  }
-  p.Key(VK_TAB, true);
-  EXPECT_EQ(p.FocusName(), "清除数据");
-  p.Key(VK_TAB, true);
-  EXPECT_EQ(p.FocusName(), "合计金额");
-}
-
-TEST_F(Form1Test, FocusRuleSelectsOnArrivalInAnotherColumnOnly) {
-  constexpr int kTab = -1;
-  constexpr int kSome = -1;  // part of the text, not all of it
-  const int drag = GetSystemMetrics(SM_CXDRAG);
-  const struct {
-    const char* name;
-    CellId from, to;
-    int move;  // pixels the mouse moves between press and release, or kTab
-    int selected;
-  } cases[] = {
-      {"tab to the next column", {Column::Text1, 0}, {Column::Text2, 0}, kTab, 5},
-      {"click into another column", {Column::Text1, 0}, {Column::Text2, 0}, 0, 5},
-      {"click moving within the drag distance", {Column::Text1, 0}, {Column::Text2, 0}, drag, 5},
-      {"drag into another column selects what it drags over",
-       {Column::Text1, 0},
-       {Column::Text2, 0},
-       drag + 20,
-       kSome},
-      {"click within a column", {Column::Text1, 0}, {Column::Text1, 3}, 0, 0},
-      {"click into a total", {Column::Text1, 0}, {Column::Text9}, 0, 5},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    p_ = std::make_unique<Program>();
-    Program& p = this->p();
-    p.TypeInto(c.to, "12345");
-    p.TypeInto(c.from, "9");
-    if (c.move == kTab) {
-      p.Key(VK_TAB);
-    } else {
-      p.Click(p.Box(c.to), {4, 10}, c.move);
-    }
-    ASSERT_EQ(p.Focus(), p.Box(c.to));
-    const auto [start, end] = Selection(p.Box(c.to));
-    if (c.selected == kSome) {
-      EXPECT_GT(end - start, 0U);
-      EXPECT_LT(end - start, 5U);
-    } else {
-      EXPECT_EQ(end - start, static_cast<DWORD>(c.selected));
-    }
-  }
+  p.TypeInto({Column::Text2, 0}, "12345");
+  p.TypeInto(kLength0, "9");
+  p.Click(p.Box({Column::Text2, 0}), {4, 10}, GetSystemMetrics(SM_CXDRAG) + 20);
+  ASSERT_EQ(p.Focus(), p.Box({Column::Text2, 0}));
+  const auto [start, end] = Selection(p.Box({Column::Text2, 0}));
+  EXPECT_GT(end - start, 0U);
+  EXPECT_LT(end - start, 5U);
 }
 
 TEST_F(Form1Test, KeysTypedAheadOfTheFocusRuleAreKept) {
@@ -503,47 +404,14 @@ TEST_F(Form1Test, KeysTypedAheadOfTheFocusRuleAreKept) {
   EXPECT_EQ(p.Shown({Column::Text2, 0}), "50");
 }
 
-TEST_F(Form1Test, ComingBackFromTheButtonIntoTheSameColumnSelectsNothing) {
-  Program& p = this->p();
-  p.Type("4");
-  EXPECT_EQ(p.loop.LastTextBoxName(), "Text1");
-  SetFocus(p.form.Command1());
-  p.Pump();
-  p.Key(VK_TAB);  // round to the start box, of the column last selected
-  ASSERT_EQ(p.Focus(), p.Box(kLength0));
-  const auto selection = Selection(p.Box(kLength0));
-  EXPECT_EQ(selection.first, selection.second);
-  // After a calculation, Tab from the last unit price into the first volume selects it.
-  FillWorkedRow();
-  p.ClickBackground();
-  p.Click(p.Box({Column::Text6, 7}));
-  p.Key(VK_TAB);
-  ASSERT_EQ(p.Focus(), p.Box({Column::Text5, 0}));
-  const std::pair<DWORD, DWORD> whole(0, 6);
-  EXPECT_EQ(Selection(p.Focus()), whole);
-}
-
-// What a message box or a menu showed, read while it is open and then closed as a user
-// would: from a timer, which the box's or the menu's own loop runs.
+// What a menu showed, read while it is open and then closed as a user would: from a timer,
+// which the menu's own loop runs.
 struct Seen {
-  std::wstring text, button;
   std::vector<std::wstring> items;
   std::vector<bool> enabled;
   std::pair<DWORD, DWORD> selection_under_menu;  // of the focused box
 };
 Seen seen;
-
-void CALLBACK AnswerMessage(HWND, UINT, UINT_PTR timer, DWORD) {
-  const HWND message = FindWindowW(L"#32770", L"Velmora");
-  if (message == nullptr) return;
-  KillTimer(nullptr, timer);
-  wchar_t text[512] = {};
-  GetDlgItemTextW(message, 0xFFFF, text, 512);
-  seen.text = text;
-  GetDlgItemTextW(message, IDOK, text, 512);
-  seen.button = text;
-  SendMessageW(GetDlgItem(message, IDOK), BM_CLICK, 0, 0);
-}
 
 void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   const HWND popup = FindWindowW(L"#32768", nullptr);
@@ -559,40 +427,6 @@ void CALLBACK ReadMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   }
   seen.selection_under_menu = Selection(GetFocus());
   EndMenu();
-}
-
-TEST_F(Form1Test, OverflowIsReportedInChineseAndTypedDataKept) {
-  Program& p = this->p();
-  FillWorkedRow();
-  p.TypeInto({Column::Text1, 2}, "1e200");
-  p.TypeInto({Column::Text2, 2}, "1e200");
-  p.TypeInto({Column::Text3, 2}, "1");
-  p.TypeInto({Column::Text4, 2}, "1");
-  p.TypeInto({Column::Text8}, "9");
-  seen = {};
-  SetTimer(nullptr, 0, 50, AnswerMessage);
-  p.ClickBackground();
-  EXPECT_EQ(Narrow(seen.text).find("数字太大"), 0U) << Narrow(seen.text);
-  EXPECT_EQ(seen.button, L"确定");
-  const struct {
-    CellId cell;
-    std::string want;
-  } cases[] = {
-      {{Column::Text5, 0}, "0.4000"},  // written before the overflow
-      {{Column::Text7, 0}, ""},        // the pass stopped before the amounts
-      {{Column::Text8}, "9"},         {{Column::Text1, 2}, "1e200"},
-      {{Column::Text2, 2}, "1e200"},  {{Column::Text6, 0}, "1500"},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(window::layout::AccessibleName(c.cell));
-    EXPECT_EQ(p.Shown(c.cell), c.want);
-  }
-  // Still running: a corrected row calculates.
-  p.TypeInto({Column::Text1, 2}, "2");
-  p.TypeInto({Column::Text2, 2}, "100");
-  p.ClickBackground();
-  EXPECT_EQ(p.Shown({Column::Text5, 2}), "0.0002");
-  EXPECT_EQ(p.Shown({Column::Text7, 0}), "600.00");
 }
 
 TEST_F(Form1Test, TheBoxesMenuIsChineseAndWorks) {
