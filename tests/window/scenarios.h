@@ -2,6 +2,8 @@
 #ifndef VELMORA_TESTS_WINDOW_SCENARIOS_H_
 #define VELMORA_TESTS_WINDOW_SCENARIOS_H_
 
+#include <algorithm>
+#include <map>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -88,34 +90,31 @@ inline bool HoldsOn(const Scenario& scenario, const std::string& front_end) {
   return holds;
 }
 
-// What a row's checks find wrong on what `driver` shows.
-template <typename Driver>
-std::vector<std::string> Faults(const Scenario& scenario, Driver& driver) {
+// What a row's checks find wrong in what the window shows then: `shown` maps each box's
+// spoken name to its text, "focus" to the focused control's, "messages" to how many showed
+// and "message" to the first one's text.
+inline std::vector<std::string> Faults(const Scenario& scenario,
+                                       std::map<std::string, std::string> shown) {
   std::vector<std::string> faults;
-  bool message_expected = false;
-  const auto fault = [&](const std::string& what, const std::string& seen) {
-    faults.push_back(scenario.name + ": " + what + " shows \"" + seen + "\"");
+  const auto expect = [&](const std::string& what, const std::string& want, bool whole = true) {
+    const std::string& seen = shown[what];
+    if (whole ? seen != want : seen.find(want) == std::string::npos) {
+      faults.push_back(scenario.name + ": " + what + " is \"" + seen + "\"");
+    }
   };
+  if (shown.size() != 58 + 3) faults.push_back(scenario.name + ": not 58 boxes");
+  const bool told = std::any_of(scenario.checks.begin(), scenario.checks.end(),
+                                [](const auto& check) { return check.first == "message"; });
+  expect("messages", told ? "1" : "0");
   for (const auto& [what, want] : scenario.checks) {
     if (what == "all") {
-      for (const std::string& shown : driver.AllShown()) {
-        if (shown != want) fault("a box", shown);
+      for (const auto& [box, text] : shown) {
+        if (box != "focus" && !box.starts_with("message")) expect(box, want);
       }
-      if (driver.AllShown().size() != 58) fault("the count of boxes", "");
-    } else if (what == "focus") {
-      if (driver.FocusName() != want) fault("the focus", driver.FocusName());
-    } else if (what == "message") {
-      message_expected = true;
-      const std::vector<std::string> messages = driver.Messages();
-      if (messages.size() != 1 || messages[0].find(want) == std::string::npos) {
-        fault("messages (" + std::to_string(messages.size()) + ")",
-              messages.empty() ? "" : messages[0]);
-      }
-    } else if (driver.Shown(what) != want) {
-      fault(what, driver.Shown(what));
+    } else {
+      expect(what, want, what != "message");
     }
   }
-  if (!message_expected && !driver.Messages().empty()) fault("a message", driver.Messages()[0]);
   return faults;
 }
 
@@ -132,7 +131,7 @@ std::vector<std::string> RunScenarios(const std::string& front_end, Start start,
     for (const Step& step : scenario.steps) {
       if (!driver->Do(step)) faults.push_back(scenario.name + ": cannot " + step.verb);
     }
-    for (std::string& fault : Faults(scenario, *driver)) faults.push_back(std::move(fault));
+    for (std::string& fault : Faults(scenario, driver->Shown())) faults.push_back(std::move(fault));
   }
   if (ran == 0) faults.emplace_back("no row holds on " + front_end);
   return faults;

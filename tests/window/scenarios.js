@@ -49,42 +49,41 @@ function holdsOn(places, frontEnd) {
   return places.some((place) => here.includes(place));
 }
 
+// What a row's checks find wrong in what the window shows then: `shown` maps each box's
+// spoken name to its text, "focus" to the focused control's, "messages" to how many showed
+// and "message" to the first one's text.
+function faults(name, checks, shown) {
+  const found = Object.keys(shown).length === 58 + 3 ? [] : [`${name}: not 58 boxes`];
+  const told = checks.some(([what]) => what === 'message');
+  const wanted = [['messages', told ? '1' : '0'], ...checks.flatMap(([what, want]) => (
+    what !== 'all' ? [[what, want]] : Object.keys(shown)
+      .filter((box) => box !== 'focus' && !box.startsWith('message')).map((box) => [box, want])))];
+  for (const [what, want] of wanted) {
+    const seen = shown[what];
+    if (what === 'message' ? !seen.includes(want) : seen !== want) {
+      found.push(`${name}: ${what} is "${seen}"`);
+    }
+  }
+  return found;
+}
+
 // Performs every row that holds on `frontEnd`, each on a driver `start()` gives afresh, with
-// do(verb, target, text) (false where it cannot), shown(box), allShown(), focusName() and
-// messages(). Returns how many rows ran and what failed.
+// do(verb, target, text) (false where it cannot) and shown() (as `faults` reads it). Returns
+// how many rows ran and what failed.
 async function run(frontEnd, start) {
-  const faults = [];
+  const found = [];
   let ran = 0;
   for (const {name, places, steps: done, checks} of scenarios()) {
     if (!holdsOn(places, frontEnd)) continue;
     ++ran;
     const driver = await start();
     for (const [verb, target, text] of done) {
-      if (driver.do(verb, target, text) === false) faults.push(`${name}: cannot ${verb}`);
+      if (driver.do(verb, target, text) === false) found.push(`${name}: cannot ${verb}`);
     }
-    for (const [what, want] of checks) {
-      if (what === 'all') {
-        const seen = driver.allShown().filter((text) => text !== want);
-        if (seen.length || driver.allShown().length !== 58) {
-          faults.push(`${name}: boxes show ${seen.slice(0, 3)} of ${driver.allShown().length}`);
-        }
-      } else if (what === 'focus') {
-        if (driver.focusName() !== want) faults.push(`${name}: the focus is on ${driver.focusName()}`);
-      } else if (what === 'message') {
-        const messages = driver.messages();
-        if (messages.length !== 1 || !messages[0].includes(want)) {
-          faults.push(`${name}: messages ${JSON.stringify(messages)}`);
-        }
-      } else if (driver.shown(what) !== want) {
-        faults.push(`${name}: ${what} shows "${driver.shown(what)}"`);
-      }
-    }
-    if (!checks.some(([what]) => what === 'message') && driver.messages().length) {
-      faults.push(`${name}: messages ${JSON.stringify(driver.messages())}`);
-    }
+    found.push(...faults(name, checks, driver.shown()));
   }
-  if (ran === 0) faults.push(`no row holds on ${frontEnd}`);
-  return {ran, faults};
+  if (ran === 0) found.push(`no row holds on ${frontEnd}`);
+  return {ran, faults: found};
 }
 
 module.exports = {run};

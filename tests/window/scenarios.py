@@ -52,33 +52,34 @@ def holds_on(places, front_end):
     return bool({'all', front_end, 'phone' if front_end == 'weixin' else 'desktop'} & set(places))
 
 
+def faults(name, checks, shown):
+    """What a row's checks find wrong in what the window shows then: `shown` maps each box's
+    spoken name to its text, "focus" to the focused control's, "messages" to how many showed
+    and "message" to the first one's text."""
+    found = [] if len(shown) == 58 + 3 else [f'{name}: not 58 boxes']
+    told = any(what == 'message' for what, _ in checks)
+    wanted = [('messages', '1' if told else '0')]
+    for what, want in checks:
+        wanted += ([(box, want) for box in shown if box != 'focus' and
+                    not box.startswith('message')] if what == 'all' else [(what, want)])
+    for what, want in wanted:
+        seen = shown.get(what)
+        if (want not in seen) if what == 'message' else seen != want:
+            found.append(f'{name}: {what} is "{seen}"')
+    return found
+
+
 def run(front_end, start):
     """Performs every row that holds on `front_end`, each on a driver `start()` gives afresh,
-    with do(verb, target, text) (False where it cannot), shown(box), all_shown(), focus_name()
-    and messages(). Returns how many rows ran and what failed."""
-    faults, ran = [], 0
+    with do(verb, target, text) (False where it cannot) and shown() (as `faults` reads it).
+    Returns how many rows ran and what failed."""
+    found, ran = [], 0
     for name, places, row_steps, checks in scenarios():
         if not holds_on(places, front_end):
             continue
         ran += 1
         driver = start()
-        faults += [f'{name}: cannot {verb}' for verb, target, text in row_steps
-                   if driver.do(verb, target, text) is False]
-        for what, want in checks:
-            if what == 'all':
-                seen = [text for text in driver.all_shown() if text != want]
-                if seen or len(driver.all_shown()) != 58:
-                    faults.append(f'{name}: boxes show {seen[:3]} of {len(driver.all_shown())}')
-            elif what == 'focus':
-                if driver.focus_name() != want:
-                    faults.append(f'{name}: the focus is on {driver.focus_name()}')
-            elif what == 'message':
-                if len(driver.messages()) != 1 or want not in driver.messages()[0]:
-                    faults.append(f'{name}: messages {driver.messages()}')
-            elif driver.shown(what) != want:
-                faults.append(f'{name}: {what} shows "{driver.shown(what)}"')
-        if not any(what == 'message' for what, _ in checks) and driver.messages():
-            faults.append(f'{name}: messages {driver.messages()}')
-    if ran == 0:
-        faults.append(f'no row holds on {front_end}')
-    return ran, faults
+        found += [f'{name}: cannot {verb}' for verb, target, text in row_steps
+                  if driver.do(verb, target, text) is False]
+        found += faults(name, checks, driver.shown())
+    return ran, found + ([] if ran else [f'no row holds on {front_end}'])

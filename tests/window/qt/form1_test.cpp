@@ -39,11 +39,9 @@ class Form1Test : public QObject {
   void EveryBoxHasItsSpokenName();
   void BoxesSwitchOffTheInputMethod();
   void TypingBecomesOneChangeOfTheCell();
-  void TypedZeroInAResultCellDisappears();
   void BoxShowsWhatTheCellKeptOfAnEdit();
   void SheetWritesShowTheBeginningOfLongTexts_data();
   void SheetWritesShowTheBeginningOfLongTexts();
-  void FocusStartsInTheFirstLengthBox();
   void TextsStayDarkOnLightWhateverTheTheme_data();
   void TextsStayDarkOnLightWhateverTheTheme();
 };
@@ -262,17 +260,6 @@ void Form1Test::TypingBecomesOneChangeOfTheCell() {
   QCOMPARE(changes, 5);
 }
 
-void Form1Test::TypedZeroInAResultCellDisappears() {
-  sheet::CellSheet sheet;
-  window::qt::Form1 form(sheet);
-  for (const Column column : {Column::Text5, Column::Text7, Column::Text8, Column::Text9}) {
-    auto* box = form.Box({column, 0});
-    QTest::keyClicks(box, "0");
-    QCOMPARE(box->text(), "");
-    QCOMPARE(sheet.GetText({column, 0}), "");
-  }
-}
-
 void Form1Test::BoxShowsWhatTheCellKeptOfAnEdit() {
   sheet::CellSheet sheet;
   window::qt::Form1 form(sheet);
@@ -317,12 +304,6 @@ void Form1Test::SheetWritesShowTheBeginningOfLongTexts() {
   QCOMPARE(QToolTip::isVisible(), !fits);
   if (!fits) QCOMPARE(QToolTip::text(), text);
   QToolTip::hideText();
-}
-
-void Form1Test::FocusStartsInTheFirstLengthBox() {
-  sheet::CellSheet sheet;
-  window::qt::Form1 form(sheet);
-  QCOMPARE(form.focusWidget(), form.Box({Column::Text1, 0}));
 }
 
 void Form1Test::TextsStayDarkOnLightWhateverTheTheme_data() {

@@ -5,6 +5,7 @@
 
 #include <QPushButton>
 #include <QTest>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,24 +55,17 @@ struct Driver {
             {"Tab", {Qt::Key_Tab, {}}},
             {"Shift+Tab", {Qt::Key_Tab, Qt::ShiftModifier}}};
   }
-  std::string Shown(const std::string& spoken) const {
-    const QLineEdit* box = p.Cell(QString::fromStdString(spoken));
-    return box == nullptr ? "(no such box)" : box->text().toStdString();
-  }
-  std::vector<std::string> AllShown() const {
-    std::vector<std::string> texts;
-    for (const auto* box : p.form.findChildren<QLineEdit*>())
-      texts.push_back(box->text().toStdString());
-    return texts;
-  }
-  static std::string FocusName() {
+  // What the window shows, as the stories' checks read it.
+  std::map<std::string, std::string> Shown() const {
+    std::map<std::string, std::string> shown;
+    for (const auto* box : p.form.findChildren<QLineEdit*>()) {
+      shown[box->accessibleName().toStdString()] = box->text().toStdString();
+    }
     const QWidget* focus = QApplication::focusWidget();
-    return focus == nullptr ? "(none)" : focus->accessibleName().toStdString();
-  }
-  std::vector<std::string> Messages() const {
-    std::vector<std::string> messages;
-    for (const QString& report : p.reports) messages.push_back(report.toStdString());
-    return messages;
+    shown["focus"] = focus == nullptr ? "" : focus->accessibleName().toStdString();
+    shown["messages"] = std::to_string(p.reports.size());
+    shown["message"] = p.reports.value(0).toStdString();
+    return shown;
   }
 
   Program p;

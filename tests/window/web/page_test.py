@@ -137,34 +137,34 @@ class Page:
             self.type_into(name(heading, 1), text)
 
 
-class StoryDriver(Page):
-    """The page performing the user stories' steps, with a message read and closed as it
+class StoryDriver:
+    """A fresh page performing the user stories' steps, with a message read and closed as it
     shows (its only button must say 确定)."""
 
     KEYS = {'Enter': [Keys.ENTER], 'Escape': [Keys.ESCAPE], 'Tab': [Keys.TAB],
             'Shift+Tab': [Keys.SHIFT, Keys.TAB]}
+    CONTROLS = {'label': "//main/div[.='合计']", 'button': '//button'}
 
     def __init__(self, driver, url):
-        super().__init__(driver, url)
+        self.page = Page(driver, url)
         self.seen = []
 
     def do(self, verb, target, text):
-        element = {'background': None, 'label': "//main/div[.='合计']", 'button': '//button'}
+        p = self.page
         if verb == 'type':
-            self.type_into(target, text)
+            p.type_into(target, text)
         elif verb == 'keys':
-            self.keys(text)
+            p.keys(text)
         elif verb == 'click' and target == 'background':
-            self.click_background()
+            p.click_background()
         elif verb == 'click':
-            self.click(self.driver.find_element(By.XPATH, element[target])
-                       if target in element else self.box(target))
+            p.click(p.driver.find_element(By.XPATH, self.CONTROLS[target])
+                    if target in self.CONTROLS else p.box(target))
         elif verb == 'nudge':
-            box = self.box(target)
-            self.click(box, box.size['width'] - 14, move=3)
+            p.click(p.box(target), p.box(target).size['width'] - 14, move=3)
         elif verb == 'key' and text in self.KEYS:
             *held, key = self.KEYS[text]
-            chain = ActionChains(self.driver)
+            chain = ActionChains(p.driver)
             for modifier in held:
                 chain = chain.key_down(modifier)
             chain = chain.send_keys(key)
@@ -173,17 +173,19 @@ class StoryDriver(Page):
             chain.perform()
         else:
             return False
-        for dialog in self.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'):
+        for dialog in p.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'):
             button = dialog.find_element(By.TAG_NAME, 'button')
             self.seen.append(dialog.text + ('' if button.text == '确定' else ' (not 确定)'))
             button.click()
         return True
 
-    def focus_name(self):
-        return self.focused()
-
-    def messages(self):
-        return self.seen
+    def shown(self):
+        """What the page shows, as the stories' checks read it."""
+        shown = self.page.driver.execute_script(
+            "const s = {}; for (const b of document.querySelectorAll('#Form1 input')) "
+            "s[b.getAttribute('aria-label')] = b.value; return s")
+        return {**shown, 'focus': self.page.focused(), 'messages': str(len(self.seen)),
+                'message': (self.seen or [''])[0]}
 
 
 class EarlyUser:

@@ -116,23 +116,14 @@ class StoryDriver {
     return true;
   }
 
-  shown(name) {
-    return this.page.shown(name);
-  }
-
-  allShown() {
-    return this.page.boxes().map((box) => box.data.value);
-  }
-
-  focusName() {
-    const focused = this.page.focused ?? this.page.boxes().find((box) => box.data.focus);
-    return focused?.data.ariaLabel;
-  }
-
-  // What each message said, its one button 确定.
-  messages() {
-    return program.modals.slice(this.modals).map((modal) => modal.content
+  // What the page shows, as the stories' checks read it; each message's one button 确定.
+  shown() {
+    const boxes = this.page.boxes();
+    const focused = this.page.focused ?? boxes.find((box) => box.data.focus);
+    const messages = program.modals.slice(this.modals).map((modal) => modal.content
       + (modal.confirmText === '确定' && modal.showCancel === false ? '' : ' (not one 确定)'));
+    return {...Object.fromEntries(boxes.map((box) => [box.data.ariaLabel, box.data.value])),
+      focus: focused?.data.ariaLabel, messages: String(messages.length), message: messages[0] ?? ''};
   }
 }
 
@@ -164,17 +155,15 @@ test('a tap that began on a box or the button calculates nothing, whichever hand
     }
   });
 
-test('arriving from another column, the first key replaces the text, selected or not; '
-  + 'within a column it goes where the caret is', async (t) => {
+test('arriving from another column, the first input event replaces the text, whatever '
+  + 'WeChat brings in it', async (t) => {
   // [what, the box left, the box arrived in, what its first input event holds, the text
-  // kept]. The last column arrived in is the price's.
+  // kept]. A key after the text, and a column's own box, are the user stories'.
   const rows = [
-    ['a key after the text', name('单价', 1), name('宽', 1), '2007', '7'],
     ['a key before it', name('单价', 1), '材积 第1行', '90.4000', '9'],
     ['a deletion', name('单价', 1), name('长', 1), '', ''],
     ['WeChat selected it, and the key replaced it', name('单价', 1), name('宽', 1), '3', '3'],
     ['a paste', name('单价', 1), name('宽', 1), '200350', '350'],
-    ['the same column', name('单价', 2), name('单价', 1), '15007', '15007'],
   ];
   for (const [what, from, to, typed, kept] of rows) {
     await t.test(what, async () => {

@@ -72,17 +72,17 @@ class Driver {
     return true;
   }
 
-  std::string Shown(const std::string& spoken) const {
-    const std::optional<sheet::CellId> cell = CellCalled(spoken);
-    return cell ? p_.Shown(*cell) : "(no such box)";
+  // What the window shows, as the stories' checks read it.
+  std::map<std::string, std::string> Shown() const {
+    std::map<std::string, std::string> shown;
+    for (const sheet::CellId cell : window::layout::TabOrder()) {
+      shown[window::layout::AccessibleName(cell)] = p_.Shown(cell);
+    }
+    shown["focus"] = p_.FocusName();
+    shown["messages"] = std::to_string(messages.size());
+    shown["message"] = messages.empty() ? "" : messages[0];
+    return shown;
   }
-  std::vector<std::string> AllShown() const {
-    std::vector<std::string> texts;
-    for (const sheet::CellId cell : window::layout::TabOrder()) texts.push_back(p_.Shown(cell));
-    return texts;
-  }
-  std::string FocusName() const { return p_.FocusName(); }
-  static std::vector<std::string> Messages() { return messages; }
 
  private:
   static std::optional<sheet::CellId> CellCalled(const std::string& spoken) {
