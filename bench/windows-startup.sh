@@ -4,13 +4,23 @@
 # over RUNS interleaved runs (default 10) after one warm-up each, with Wine's own server
 # kept running between them as on a Windows whose services are up. Memory is read from the
 # program's process 2 s after its window shows: resident set and proportional set (PSS).
-#   bench/windows-startup.sh [RUNS] [EXE...]   (default: both cross-built velmora.exe)
+# Each velmora.exe is measured beside its floor (bench/floor_win32.cpp), the same window
+# with no logic, built with it; their ratio is what the program's own code costs.
+#   bench/windows-startup.sh [RUNS] [EXE...]
+# (default: the cross-built velmora.exe and floor of each architecture built)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 runs=${1:-10}
 shift || true
 exes=("$@")
-((${#exes[@]})) || exes=(build/windows-x64/velmora.exe build/windows-x86/velmora.exe)
+if ((${#exes[@]} == 0)); then
+  for build in build/windows-x64 build/windows-x86; do
+    [[ -f $build/velmora.exe ]] && exes+=("$build/velmora.exe" "$build/bench/velmora_floor.exe")
+  done
+fi
+for exe in "${exes[@]}"; do
+  [[ -f $exe ]] || { echo "bench: no $exe (scripts/windows.sh builds it)" >&2; exit 1; }
+done
 
 source scripts/virtual-display.sh
 results=$(mktemp -d)
@@ -23,8 +33,9 @@ scripts/wine.sh cmd /c exit >/dev/null 2>&1 || true
 measure() {
   local started window pid map_ms
   started=$(date +%s%N)
-  VELMORA_WINEARCH=$2 scripts/wine.sh "$1" >/dev/null 2>&1 &
-  until window=$(xdotool search --onlyvisible --name '^Velmora$' 2>/dev/null | head -n 1) &&
+  VELMORA_WINEARCH=$2 scripts/wine.sh "$(realpath "$1")" >/dev/null 2>&1 &
+  until window=$(xdotool search --onlyvisible --name '^Velmora( floor)?$' 2>/dev/null |
+    head -n 1) &&
     [[ -n $window ]]; do
     sleep 0.01
     (($(date +%s%N) - started < 60000000000)) || { echo "bench: $1 showed no window" >&2; exit 1; }
@@ -40,8 +51,6 @@ measure() {
 
 arch_of() { [[ $(file -b "$1") == *x86-64* ]] && echo win64 || echo win32; }
 for exe in "${exes[@]}"; do
-  VELMORA_WINEARCH=$(arch_of "$exe") scripts/wine.sh --can-run ||
-    { echo "bench: no Wine here runs $exe" >&2; exit 1; }
   measure "$exe" "$(arch_of "$exe")" >/dev/null  # warm-up
 done
 for run in $(seq "$runs"); do
@@ -55,9 +64,21 @@ stats() {
   sed -n "s/.*$2=\([0-9.]*\).*/\1/p" "$results/$1" | sort -g |
     awk '{v[NR]=$1} END {m = NR%2 ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2; printf "%d / %d / %d", v[1], m, v[NR]}'
 }
+median() { stats "$1" "$2" | awk -F' / ' '{ print $2 }'; }
 echo "Under Wine, $runs interleaved runs each: min / median / max"
 printf '%-44s %10s %22s %22s %22s\n' program bytes "exec to window, ms" "RSS, KiB" "PSS, KiB"
 for index in "${!exes[@]}"; do
   printf '%-44s %10s %22s %22s %22s\n' "${exes[$index]}" "$(stat -c %s "${exes[$index]}")" \
     "$(stats "$index" map_ms)" "$(stats "$index" rss_kib)" "$(stats "$index" pss_kib)"
+done
+# Each program against the floor built beside it.
+for index in "${!exes[@]}"; do
+  floor=$(dirname "${exes[$index]}")/bench/velmora_floor.exe
+  for other in "${!exes[@]}"; do
+    [[ ${exes[$other]} -ef $floor && $other != "$index" ]] || continue
+    printf '%s against its floor: exec to window %s, RSS %s, PSS %s\n' "${exes[$index]}" \
+      "$(awk -v a="$(median "$index" map_ms)" -v b="$(median "$other" map_ms)" 'BEGIN { printf "%.2f", a / b }')" \
+      "$(awk -v a="$(median "$index" rss_kib)" -v b="$(median "$other" rss_kib)" 'BEGIN { printf "%.2f", a / b }')" \
+      "$(awk -v a="$(median "$index" pss_kib)" -v b="$(median "$other" pss_kib)" 'BEGIN { printf "%.2f", a / b }')"
+  done
 done
