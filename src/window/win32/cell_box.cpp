@@ -57,12 +57,12 @@ LRESULT CALLBACK CellBoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lpara
 
 }  // namespace
 
-HWND CreateCellBox(HWND parent, int id) {
+HWND CreateCellBox(HWND parent, int id, RECT place) {
   const HWND box = CreateWindowExW(
       WS_EX_CLIENTEDGE, L"EDIT", L"",
-      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, 0, 0, 0, 0,
-      parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr),
-      nullptr);
+      WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL, place.left,
+      place.top, place.right - place.left, place.bottom - place.top, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), GetModuleHandleW(nullptr), nullptr);
   // A character takes one or two UTF-16 units; the sheet cuts what is longer and the
   // repaint shows its cut.
   SendMessageW(box, EM_SETLIMITTEXT, 2 * sheet::kMaxTextLength, 0);

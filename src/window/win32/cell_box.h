@@ -8,12 +8,12 @@
 
 namespace window::win32 {
 
-// Creates the edit control that shows one cell, as a child of `parent` with control id
-// `id`: one line, room for any text a cell may hold, no input method (pinyin would turn
-// "." into "。" mid-number), the Chinese edit menu, and no selecting of its own when Tab
-// lands in it, which the window's focus rule alone decides. A character beyond the basic
-// plane, which Windows types as two WM_CHAR halves, goes into the box whole.
-HWND CreateCellBox(HWND parent, int id);
+// Creates the edit control that shows one cell, as a child of `parent` at `place` with control id
+// `id`: one line, room for any text a cell may hold, no input method (pinyin would turn "." into
+// "。" mid-number), the Chinese edit menu, and no selecting of its own when Tab lands in it, which
+// the window's focus rule alone decides. A character beyond the basic plane, which Windows types as
+// two WM_CHAR halves, goes into the box whole.
+HWND CreateCellBox(HWND parent, int id, RECT place);
 
 // What a box sends its window when it takes the focus for a loop of its own (its menu),
 // so the focus rule runs before that loop, as after any other message.

@@ -49,6 +49,28 @@ int VisibleWidth(std::size_t column) {
   return std::min(box.width, layout::kBoxColumns[column + 1].left + kBorderLine - box.left);
 }
 
+// Where the box of `cell` goes at `dpi`: its column's row, or its total's place.
+RECT BoxPlace(CellId cell, int dpi) {
+  for (const auto& total : layout::kTotalBoxes) {
+    if (total.column == cell.column)
+      return Place(total.left, total.top, total.width, total.height, dpi);
+  }
+  std::size_t index = 0;
+  while (layout::kBoxColumns[index].column != cell.column) ++index;
+  return Place(layout::kBoxColumns[index].left, layout::kFirstRowTop + layout::kRowStep * cell.row,
+               VisibleWidth(index), layout::kBoxHeight, dpi);
+}
+
+RECT LabelPlace(std::size_t row, int dpi) {
+  const auto& label = layout::kLabels[row];
+  return Place(label.left, label.top, label.width, label.height, dpi);
+}
+
+RECT ButtonPlace(int dpi) {
+  const auto& button = layout::kCommand1;
+  return Place(button.left, button.top, button.width, button.height, dpi);
+}
+
 void Move(HWND control, RECT rect) {
   MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, FALSE);
 }
@@ -119,9 +141,11 @@ Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
     ThrowLastError("CreateWindowExW");
   }
   dpi_ = WindowDpi(window_);
+  MakeFonts();
+  // Each control is made in its place, so the first layout moves nothing.
   CreateControls();
   CreateTooltip();
-  LayOut();
+  DressControls();
   ResizeToClient(nullptr);
 
   subscription_ = sheet_.AddChangeListener([this](CellId cell) { ShowSheetText(cell); });
@@ -153,24 +177,27 @@ void Form1::CreateControls() {
   // The dialog manager's Tab follows the order the controls were made in.
   for (const CellId cell : layout::TabOrder()) {
     const std::size_t index = sheet::CellIndex(cell);
-    const HWND box = CreateCellBox(window_, kFirstBoxId + static_cast<int>(index));
+    const HWND box =
+        CreateCellBox(window_, kFirstBoxId + static_cast<int>(index), BoxPlace(cell, dpi_));
     boxes_[index] = box;
     accessible_names_.Name(box, layout::AccessibleName(cell));
   }
-  const auto& button = layout::kCommand1;
-  command1_ = CreateWindowExW(0, L"BUTTON", Widen(button.caption).c_str(),
-                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, 0, 0, 0, 0,
+  const RECT button = ButtonPlace(dpi_);
+  command1_ = CreateWindowExW(0, L"BUTTON", Widen(layout::kCommand1.caption).c_str(),
+                              WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON, button.left,
+                              button.top, button.right - button.left, button.bottom - button.top,
                               window_, ControlId(kCommand1Id), GetModuleHandleW(nullptr), nullptr);
   SetWindowSubclass(command1_, Command1Proc, 0, 0);
   for (std::size_t row = 0; row < layout::kLabels.size(); ++row) {
     const auto& label = layout::kLabels[row];
+    const RECT place = LabelPlace(row, dpi_);
     // No SS_NOTIFY: a click on a label passes through to the window beneath, and
     // calculates as a click on the background does.
     const DWORD wrap = label.wraps ? SS_LEFT : SS_LEFTNOWORDWRAP;
-    labels_[row] = CreateWindowExW(0, L"STATIC", Widen(label.caption).c_str(),
-                                   WS_CHILD | WS_VISIBLE | SS_NOPREFIX | wrap, 0, 0, 0, 0, window_,
-                                   ControlId(kFirstLabelId + static_cast<int>(row)),
-                                   GetModuleHandleW(nullptr), nullptr);
+    labels_[row] = CreateWindowExW(
+        0, L"STATIC", Widen(label.caption).c_str(), WS_CHILD | WS_VISIBLE | SS_NOPREFIX | wrap,
+        place.left, place.top, place.right - place.left, place.bottom - place.top, window_,
+        ControlId(kFirstLabelId + static_cast<int>(row)), GetModuleHandleW(nullptr), nullptr);
   }
 }
 
@@ -190,7 +217,7 @@ void Form1::CreateTooltip() {
   }
 }
 
-void Form1::LayOut() {
+void Form1::MakeFonts() {
   box_font_ = SongFont(layout::kBoxPoints, dpi_);
   smaller_box_fonts_.clear();
   for (int pixels = FloorPixels(dpi_); pixels < layout::PointsToPixels(layout::kBoxPoints, dpi_);
@@ -199,31 +226,29 @@ void Form1::LayOut() {
   }
   title_font_ = SongFont(layout::kTitlePoints, dpi_);
   message_font_ = MessageFontFor(dpi_);
-  for (std::size_t index = 0; index < layout::kBoxColumns.size(); ++index) {
-    const auto& column = layout::kBoxColumns[index];
-    const int width = VisibleWidth(index);
-    for (int row = 0; row < sheet::kRowCount; ++row) {
-      const HWND box = Box({column.column, row});
-      Move(box, Place(column.left, layout::kFirstRowTop + layout::kRowStep * row, width,
-                      layout::kBoxHeight, dpi_));
-      SetFont(box, box_font_.Get());
-    }
-  }
-  for (const auto& total : layout::kTotalBoxes) {
-    const HWND box = Box({total.column});
-    Move(box, Place(total.left, total.top, total.width, total.height, dpi_));
-    SetFont(box, box_font_.Get());
-  }
+}
+
+void Form1::LayOut() {
+  MakeFonts();
+  for (const CellId cell : layout::TabOrder()) Move(Box(cell), BoxPlace(cell, dpi_));
   for (std::size_t row = 0; row < layout::kLabels.size(); ++row) {
-    const auto& label = layout::kLabels[row];
-    Move(labels_[row], Place(label.left, label.top, label.width, label.height, dpi_));
-    SetFont(labels_[row],
-            label.name == layout::kTitleLabel ? title_font_.Get() : message_font_.Get());
+    Move(labels_[row], LabelPlace(row, dpi_));
   }
-  const auto& button = layout::kCommand1;
-  Move(command1_, Place(button.left, button.top, button.width, button.height, dpi_));
+  Move(command1_, ButtonPlace(dpi_));
+  DressControls();
+}
+
+void Form1::DressControls() {
+  for (const HWND box : boxes_) SetFont(box, box_font_.Get());
+  for (std::size_t row = 0; row < layout::kLabels.size(); ++row) {
+    SetFont(labels_[row], layout::kLabels[row].name == layout::kTitleLabel ? title_font_.Get()
+                                                                           : message_font_.Get());
+  }
   SetFont(command1_, message_font_.Get());
-  for (const HWND box : boxes_) FitText(box);
+  // An empty box shows nothing to fit: fitting waits until a box holds a text.
+  for (const HWND box : boxes_) {
+    if (GetWindowTextLengthW(box) > 0) FitText(box);
+  }
   // A long number wraps in its tooltip rather than running off the screen.
   SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(400, dpi_, layout::kDesignDpi));
   InvalidateRect(window_, nullptr, TRUE);

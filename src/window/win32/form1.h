@@ -60,9 +60,12 @@ class Form1 {
   static LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Dispatch(UINT message, WPARAM wparam, LPARAM lparam);
 
+  void MakeFonts();
   void CreateControls();
   void CreateTooltip();
+  // Places every control and gives it its font, for a new DPI or new settings.
   void LayOut();
+  void DressControls();
   void ResizeToClient(const RECT* suggested);
   void ShowSheetText(sheet::CellId cell);
   // Draws the box's text whole, in a smaller font where it is too wide, unless the box has
