@@ -97,7 +97,8 @@ class Page:
         size = element.size
         x = size['width'] // 2 if x is None else x
         y = size['height'] // 2 if y is None else y
-        chain = ActionChains(self.driver).move_to_element_with_offset(
+        # The pointer goes there at once: Selenium's default glides for 250 ms.
+        chain = ActionChains(self.driver, duration=0).move_to_element_with_offset(
             element, x - size['width'] // 2, y - size['height'] // 2).click_and_hold()
         if move:
             chain = chain.move_by_offset(-move, 0)
@@ -173,7 +174,9 @@ class StoryDriver:
             chain.perform()
         else:
             return False
-        for dialog in p.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]'):
+        # Only a click calculates, and only a calculation tells anything.
+        dialogs = p.driver.find_elements(By.CSS_SELECTOR, 'dialog[open]') if verb == 'click' else []
+        for dialog in dialogs:
             button = dialog.find_element(By.TAG_NAME, 'button')
             self.seen.append(dialog.text + ('' if button.text == '确定' else ' (not 确定)'))
             button.click()
