@@ -61,7 +61,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*command_l
   window_class.hbrBackground = colours.FormBrush();
   window_class.lpszClassName = L"VelmoraFloor";
   RegisterClassExW(&window_class);
-  constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
+  // The same styles as Velmora's window: the window clips its controls out of its own
+  // painting, and each box its neighbours.
+  constexpr DWORD kStyle =
+      WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
   const HWND form = CreateWindowExW(0, window_class.lpszClassName, L"Velmora floor", kStyle,
                                     CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
                                     nullptr, nullptr, instance, nullptr);
@@ -75,7 +78,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE /*previous*/, LPSTR /*command_l
   const auto box_font = win32::SongFont(layout::kBoxPoints, dpi);
   const auto title_font = win32::SongFont(layout::kTitlePoints, dpi);
   const auto message_font = win32::MessageFontFor(dpi);
-  constexpr DWORD kBox = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+  constexpr DWORD kBox = WS_TABSTOP | WS_CLIPSIBLINGS | ES_LEFT | ES_AUTOHSCROLL;
   HWND first_box = nullptr;
   for (const auto& column : layout::kBoxColumns) {
     for (int row = 0; row < 8; ++row) {

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // Starts a program on the X display and measures, as a user would feel them: the time from
 // exec to its first mapped top-level window, its memory one second later, and the CPU time
-// and wakeups it spends over the following idle seconds with its window focused.
+// and wakeups it spends over the following idle seconds with its window focused. The
+// process measured is the one the window names as its owner (_NET_WM_PID), so a program
+// started through a launcher (Wine's, in a root of its own) is measured, not the launcher.
 //   map_timer IDLE_SECONDS PROGRAM [ARGS...]
 // prints one line: map_ms=… rss_kib=… pss_kib=… idle_cpu_ms=… idle_wakeups=…
 #include <poll.h>
@@ -71,6 +73,23 @@ xcb_window_t WaitForMappedWindow(xcb_connection_t* connection, pid_t pid) {
   }
 }
 
+// The process that owns `window` by its _NET_WM_PID, or `started` if it names none.
+pid_t OwnerOf(xcb_connection_t* connection, xcb_window_t window, pid_t started) {
+  static constexpr char kName[] = "_NET_WM_PID";
+  const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> atom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, sizeof kName - 1, kName),
+                            nullptr),
+      &std::free);
+  if (!atom || atom->atom == XCB_ATOM_NONE) return started;
+  const std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)> property(
+      xcb_get_property_reply(
+          connection, xcb_get_property(connection, 0, window, atom->atom, XCB_ATOM_CARDINAL, 0, 1),
+          nullptr),
+      &std::free);
+  if (!property || xcb_get_property_value_length(property.get()) != 4) return started;
+  return static_cast<pid_t>(*static_cast<const uint32_t*>(xcb_get_property_value(property.get())));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -106,14 +125,15 @@ int main(int argc, char* argv[]) {
   // box blinks its caret as it would on a desktop.
   xcb_set_input_focus(connection, XCB_INPUT_FOCUS_POINTER_ROOT, window, XCB_CURRENT_TIME);
   xcb_flush(connection);
+  const pid_t owner = OwnerOf(connection, window, pid);
   std::this_thread::sleep_for(std::chrono::seconds(1));
-  const long long rss = ReadKib(pid, "Rss");
-  const long long pss = ReadKib(pid, "Pss");
-  const Usage before = ReadUsage(pid);
+  const long long rss = ReadKib(owner, "Rss");
+  const long long pss = ReadKib(owner, "Pss");
+  const Usage before = ReadUsage(owner);
   std::this_thread::sleep_for(std::chrono::seconds(idle_seconds));
-  const Usage after = ReadUsage(pid);
+  const Usage after = ReadUsage(owner);
 
-  kill(pid, SIGTERM);
+  kill(owner, SIGTERM);
   waitpid(pid, nullptr, 0);
   xcb_disconnect(connection);
   std::printf("map_ms=%.1f rss_kib=%lld pss_kib=%lld idle_cpu_ms=%.3f idle_wakeups=%lld\n", map_ms,

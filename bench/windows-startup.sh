@@ -2,8 +2,9 @@
 # SPDX-License-Identifier: MIT
 # Exec-to-window time and memory of Windows programs under Wine on a virtual X server,
 # over RUNS interleaved runs (default 10) after one warm-up each, with Wine's own server
-# kept running between them as on a Windows whose services are up. Memory is read from the
-# program's process 2 s after its window shows: resident set and proportional set (PSS).
+# kept running between them as on a Windows whose services are up. The Linux benchmark's
+# timer (bench/map_timer.cpp) takes the time at the window's map event, and reads memory
+# from the window's own process 1 s after: resident set and proportional set (PSS).
 # Each velmora.exe is measured beside its floor (bench/floor_win32.cpp), the same window
 # with no logic, built with it; their ratio is what the program's own code costs.
 #   bench/windows-startup.sh [RUNS] [EXE...]
@@ -22,6 +23,8 @@ for exe in "${exes[@]}"; do
   [[ -f $exe ]] || { echo "bench: no $exe (scripts/windows.sh builds it)" >&2; exit 1; }
 done
 
+scripts/build.sh >/dev/null
+map_timer=build/release/bench/map_timer
 source scripts/virtual-display.sh
 results=$(mktemp -d)
 trap 'scripts/wine.sh --stop; stop_virtual_display; rm -rf "$results"' EXIT
@@ -29,25 +32,8 @@ start_virtual_display 1280x1024
 # Wine's services up before the first measurement, as Windows' are.
 scripts/wine.sh cmd /c exit >/dev/null 2>&1 || true
 
-# Prints "map_ms=… rss_kib=… pss_kib=…" for one start of $1.
-measure() {
-  local started window pid map_ms
-  started=$(date +%s%N)
-  VELMORA_WINEARCH=$2 scripts/wine.sh "$(realpath "$1")" >/dev/null 2>&1 &
-  until window=$(xdotool search --onlyvisible --name '^Velmora( floor)?$' 2>/dev/null |
-    head -n 1) &&
-    [[ -n $window ]]; do
-    sleep 0.01
-    (($(date +%s%N) - started < 60000000000)) || { echo "bench: $1 showed no window" >&2; exit 1; }
-  done
-  map_ms=$((($(date +%s%N) - started) / 1000000))
-  pid=$(xdotool getwindowpid "$window")
-  sleep 2
-  echo "map_ms=$map_ms rss_kib=$(awk '/^VmRSS/ { print $2 }' "/proc/$pid/status")" \
-    "pss_kib=$(awk '/^Pss:/ { print $2 }' "/proc/$pid/smaps_rollup")"
-  kill "$pid"
-  while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
-}
+# Prints "map_ms=… rss_kib=… pss_kib=… …" for one start of $1 on Windows $2.
+measure() { VELMORA_WINEARCH=$2 "$map_timer" 0 scripts/wine.sh "$(realpath "$1")"; }
 
 arch_of() { [[ $(file -b "$1") == *x86-64* ]] && echo win64 || echo win32; }
 for exe in "${exes[@]}"; do
