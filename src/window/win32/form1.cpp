@@ -142,9 +142,9 @@ Form1::Form1(sheet::CellSheet& sheet) : sheet_(sheet) {
   }
   dpi_ = WindowDpi(window_);
   MakeFonts();
-  // Each control is made in its place, so the first layout moves nothing.
+  // Each control is made in its place, so the first layout moves nothing. The tooltip
+  // waits for the pointer (WM_SETCURSOR): a start only typed into needs none.
   CreateControls();
-  CreateTooltip();
   DressControls();
   ResizeToClient(nullptr);
 
@@ -215,6 +215,12 @@ void Form1::CreateTooltip() {
     tool.lpszText = LPSTR_TEXTCALLBACKW;
     SendMessageW(tooltip_, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
   }
+  FitTooltip();
+}
+
+void Form1::FitTooltip() {
+  // A long number wraps in its tooltip rather than running off the screen.
+  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(400, dpi_, layout::kDesignDpi));
 }
 
 void Form1::MakeFonts() {
@@ -249,8 +255,7 @@ void Form1::DressControls() {
   for (const HWND box : boxes_) {
     if (GetWindowTextLengthW(box) > 0) FitText(box);
   }
-  // A long number wraps in its tooltip rather than running off the screen.
-  SendMessageW(tooltip_, TTM_SETMAXTIPWIDTH, 0, MulDiv(400, dpi_, layout::kDesignDpi));
+  if (tooltip_ != nullptr) FitTooltip();
   InvalidateRect(window_, nullptr, TRUE);
 }
 
@@ -350,6 +355,11 @@ LRESULT Form1::Dispatch(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CAPTURECHANGED:
       background_pressed_ = false;
       return 0;
+    case WM_SETCURSOR:
+      // Windows asks the window before the control under the pointer, and before that
+      // control's first mouse move: made now, the tooltip sees that move.
+      if (tooltip_ == nullptr) CreateTooltip();
+      break;
     case WM_NOTIFY:
       return OnNotify(reinterpret_cast<const NMHDR*>(lparam));
     case WM_ACTIVATE:
@@ -455,7 +465,7 @@ void Form1::OnSettingChange() {
   look_.Refresh();
   LayOut();
   // Common controls repaint in new system colours only when told.
-  SendMessageW(tooltip_, WM_SYSCOLORCHANGE, 0, 0);
+  if (tooltip_ != nullptr) SendMessageW(tooltip_, WM_SYSCOLORCHANGE, 0, 0);
   RedrawWindow(window_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 

@@ -63,6 +63,7 @@ class Form1 {
   void MakeFonts();
   void CreateControls();
   void CreateTooltip();
+  void FitTooltip();
   // Places every control and gives it its font, for a new DPI or new settings.
   void LayOut();
   void DressControls();

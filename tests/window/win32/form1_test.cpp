@@ -510,14 +510,35 @@ BOOL CALLBACK FindTooltip(HWND window, LPARAM found) {
   return TRUE;
 }
 
-// The tooltip control asks the window for a box's tip as it would on hovering.
-std::wstring TipOf(HWND form, HWND box) {
+// The mouse moved to `point` on the screen, through the input queue as a real mouse's moves.
+void MoveMouseTo(POINT point) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dx = MulDiv(point.x, 65535, GetSystemMetrics(SM_CXSCREEN) - 1);
+  input.mi.dy = MulDiv(point.y, 65535, GetSystemMetrics(SM_CYSCREEN) - 1);
+  input.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+  SendInput(1, &input, sizeof input);
+}
+
+// The tip a user sees on resting the mouse over `box`: the mouse comes from off the window,
+// and the program runs until the tooltip shows or well past its delay. Empty if none shows.
+std::wstring HoverTip(Program& p, HWND box) {
+  RECT place;
+  GetWindowRect(box, &place);
+  MoveMouseTo({0, 0});
+  p.Pump();
+  MoveMouseTo({(place.left + place.right) / 2, (place.top + place.bottom) / 2});
   HWND tooltip = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&tooltip));
+  for (int pass = 0; pass < 100 && (tooltip == nullptr || !IsWindowVisible(tooltip)); ++pass) {
+    p.Pump();
+    Sleep(20);
+    EnumThreadWindows(GetCurrentThreadId(), FindTooltip, reinterpret_cast<LPARAM>(&tooltip));
+  }
+  if (tooltip == nullptr || !IsWindowVisible(tooltip)) return {};
   std::wstring text(2048, L'\0');
   TTTOOLINFOW tool{};
   tool.cbSize = sizeof tool;
-  tool.hwnd = form;
+  tool.hwnd = p.form.Handle();
   tool.uId = reinterpret_cast<UINT_PTR>(box);
   tool.lpszText = text.data();
   SendMessageW(tooltip, TTM_GETTEXTW, text.size(), reinterpret_cast<LPARAM>(&tool));
@@ -542,7 +563,7 @@ TEST_F(Form1Test, ANumberWiderThanItsBoxShowsWholeInATooltip) {
     Program& p = this->p();
     p.Click(p.Box({Column::Text6, 3}));
     p.Paste(c.text);
-    EXPECT_EQ(Narrow(TipOf(p.form.Handle(), p.Box({Column::Text6, 3}))), c.tip);
+    EXPECT_EQ(Narrow(HoverTip(p, p.Box({Column::Text6, 3}))), c.tip);
   }
 }
 
