@@ -27,23 +27,36 @@ scripts/build.sh >/dev/null
 map_timer=build/release/bench/map_timer
 source scripts/virtual-display.sh
 results=$(mktemp -d)
-trap 'scripts/wine.sh --stop; stop_virtual_display; rm -rf "$results"' EXIT
+arches=()
+stop_wine() { for arch in "${arches[@]}"; do VELMORA_WINEARCH=$arch scripts/wine.sh --stop; done; }
+trap 'stop_wine; stop_virtual_display; rm -rf "$results"' EXIT
 start_virtual_display 1280x1024
-# Wine's services up before the first measurement, as Windows' are.
-scripts/wine.sh cmd /c exit >/dev/null 2>&1 || true
 
 # Prints "map_ms=… rss_kib=… pss_kib=… …" for one start of $1 on Windows $2.
 measure() { VELMORA_WINEARCH=$2 "$map_timer" 0 scripts/wine.sh "$(realpath "$1")"; }
 
+# Each Windows, 64- and 32-bit, in a batch of its own with its Wine up throughout: Wine ends
+# a server idle for a few seconds, and a start that met a stopped one would time Wine's.
 arch_of() { [[ $(file -b "$1") == *x86-64* ]] && echo win64 || echo win32; }
-for exe in "${exes[@]}"; do
-  measure "$exe" "$(arch_of "$exe")" >/dev/null  # warm-up
-done
-for run in $(seq "$runs"); do
-  echo "run $run of $runs" >&2
+for arch in win64 win32; do
+  batch=()
   for index in "${!exes[@]}"; do
-    measure "${exes[$index]}" "$(arch_of "${exes[$index]}")" >>"$results/$index"
+    if [[ $(arch_of "${exes[$index]}") == "$arch" ]]; then batch+=("$index"); fi
   done
+  ((${#batch[@]} > 0)) || continue
+  arches+=("$arch")
+  # Wine's services up before the first measurement, as Windows' are.
+  VELMORA_WINEARCH=$arch scripts/wine.sh cmd /c exit >/dev/null 2>&1 || true
+  for index in "${batch[@]}"; do
+    measure "${exes[$index]}" "$arch" >/dev/null  # warm-up
+  done
+  for run in $(seq "$runs"); do
+    echo "$arch: run $run of $runs" >&2
+    for index in "${batch[@]}"; do
+      measure "${exes[$index]}" "$arch" >>"$results/$index"
+    done
+  done
+  VELMORA_WINEARCH=$arch scripts/wine.sh --stop
 done
 
 stats() {
